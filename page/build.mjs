@@ -1,0 +1,70 @@
+// Assembles the one self-contained page: stylesheet, pane markup and both scripts inlined
+// into the shell. The launcher embeds the exact bytes written here.
+import { build } from 'esbuild';
+import { readFile, writeFile, mkdir } from 'node:fs/promises';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const PAGE_DIR = dirname(fileURLToPath(import.meta.url));
+const DEFAULT_OUT = join(PAGE_DIR, '..', 'build', 'linux', 'page', 'HVE_Oxidation_Numbers.html');
+const PANES = ['calc', 'rules', 'states', 'redox', 'practice', 'quiz'];
+
+// The capture must be the interface script's first statement: it runs while the browser is
+// still reading the document, so it sees the page exactly as written, before any set-up.
+const CAPTURE = 'window.__SRC__ = document.documentElement.outerHTML;';
+
+async function bundle(entry) {
+  const result = await build({
+    entryPoints: [join(PAGE_DIR, entry)],
+    bundle: true,
+    format: 'esm',
+    write: false,
+    charset: 'utf8',
+    legalComments: 'inline',
+    target: 'es2020',
+  });
+  const code = result.outputFiles[0].text.trim();
+  if (/<\/script/i.test(code)) throw new Error(`${entry}: the bundle holds "</script", which would end the element early`);
+  return code;
+}
+
+// Each script runs inside its own function so that only the names it hands to window are global.
+async function engineScript() {
+  return `(function () {\n'use strict';\n${await bundle('engine/index.js')}\n})();`;
+}
+
+async function interfaceScript() {
+  const body = await bundle('ui/main.js');
+  return `${CAPTURE}\n// HVE Oxidation Number Rules — UI\n(function () {\n'use strict';\n${body}\n})();`;
+}
+
+function fill(template, placeholder, text) {
+  const at = template.indexOf(placeholder);
+  if (at < 0 || template.indexOf(placeholder, at + 1) >= 0) throw new Error(`the shell must hold ${placeholder} exactly once`);
+  // A function replacement keeps "$&"-like sequences in the inserted text literal.
+  return template.replace(placeholder, () => text);
+}
+
+export async function assemblePage() {
+  const read = (name) => readFile(join(PAGE_DIR, name), 'utf8');
+  let html = await read('shell.html');
+  html = fill(html, '/*{{STYLE}}*/', (await read('style.css')).trim());
+  for (const pane of PANES) html = fill(html, `<!--{{PANE:${pane}}}-->`, (await read(`panes/${pane}.html`)).trim());
+  html = fill(html, '/*{{ENGINE}}*/', await engineScript());
+  html = fill(html, '/*{{UI}}*/', await interfaceScript());
+  return html;
+}
+
+async function main() {
+  const out = process.argv[2] || DEFAULT_OUT;
+  const html = await assemblePage();
+  await mkdir(dirname(out), { recursive: true });
+  await writeFile(out, html, 'utf8');
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  main().catch((err) => {
+    console.error(`page build failed: ${err.message}`);
+    process.exit(1);
+  });
+}

@@ -1,0 +1,2 @@
+// Placeholder until the element data is written.
+export const ELS = [];

@@ -1,0 +1,2 @@
+// Placeholder until the states data is written.
+export const OST = [];

@@ -1,0 +1,2 @@
+// Placeholder until the calculator is written.
+export function initCalc() {}

@@ -1,0 +1,2 @@
+// Placeholder until the Download menu is written.
+export function initDownload() {}

@@ -1,0 +1,2 @@
+// Placeholder until the states table is written.
+export function initStates() {}

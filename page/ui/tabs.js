@@ -1,0 +1,3 @@
+// Placeholder until the tabs are written.
+export function openTab() {}
+export function initTabs() {}
