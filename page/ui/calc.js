@@ -1,2 +1,76 @@
-// Placeholder until the calculator is written.
-export function initCalc() {}
+// The calculator pane: every edit of the input re-parses, re-solves and redraws the result.
+import { $, $$, B, F } from './frame.js';
+import { el } from './element.js';
+
+const FIRST_FORMULA = 'K2Cr2O7';
+
+// An element found in two environments shows both values; the average stays in the check line.
+function boxValue(symbol, on, sets) {
+  const list = sets[symbol];
+  if (list && list.length > 1) return list.map(F).join(' / ');
+  return F(on[symbol]);
+}
+
+// The charge is printed as a plain number (ASCII minus), unlike the values beside it.
+function chargeText(charge) {
+  return charge > 0 ? `+${charge}` : String(charge);
+}
+
+export function checkLine(species, result) {
+  const terms = [];
+  let sum = 0;
+  for (const [symbol, value] of Object.entries(result.on)) {
+    const count = species.counts[symbol];
+    sum += (value ?? 0) * count;
+    if (value == null) continue;
+    terms.push(`${count > 1 ? `${count} × ` : ''}(${F(value)})`);
+  }
+  return `Check: ${terms.join(' + ')} = ${F(sum)} = charge ${chargeText(species.charge)}`;
+}
+
+function resultBlocks(text) {
+  const species = B.parseSpecies(text);
+  if (species.e) throw new Error('Enter a formula or ion.');
+  const result = B.oxNums(species);
+  const sets = result.sets || {};
+  const boxes = Object.keys(result.on).map((symbol) =>
+    el('div', { class: 'onb' },
+      el('div', { class: 'el' }, symbol),
+      el('div', { class: 'v' }, boxValue(symbol, result.on, sets))));
+  return [
+    el('div', { class: 'res', html: B.fHTML(species) }),
+    el('div', { class: 'onrow' }, ...boxes),
+    el('ol', { class: 'steps' }, ...result.how.map((step) => el('li', {}, step))),
+    el('p', { class: 'muted small' }, checkLine(species, result)),
+  ];
+}
+
+export function showCalc() {
+  const out = $('#cOut');
+  const text = $('#cIn').value.trim();
+  if (!text) {
+    out.replaceChildren();
+    return;
+  }
+  try {
+    out.replaceChildren(...resultBlocks(text));
+  } catch (err) {
+    // The message may echo what was typed, so it goes in as text and is never parsed as markup.
+    const message = el('p', { class: 'err' });
+    message.textContent = err.message;
+    out.replaceChildren(message);
+  }
+}
+
+export function initCalc() {
+  const input = $('#cIn');
+  input.addEventListener('input', showCalc);
+  for (const button of $$('.ex button')) {
+    button.addEventListener('click', () => {
+      input.value = button.dataset.f;
+      showCalc();
+    });
+  }
+  input.value = FIRST_FORMULA;
+  showCalc();
+}

@@ -1,0 +1,59 @@
+import '../engine/index.js';
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { parseAns, judge, candidates } from './practice.js';
+import { PR } from './practice-list.js';
+
+const B = globalThis.BAL;
+const solved = (f) => B.oxNums(B.parseSpecies(f));
+
+test('parseAns reads signs, decimals and fractions', () => {
+  for (const [typed, value] of [
+    ['+6', 6], ['6', 6], ['6.0', 6], [' 6 ', 6],
+    ['-2', -2], ['\u22122', -2], [' \u2212 2 ', -2], ['- 2', -2],
+    ['8/3', 8 / 3], ['+8/3', 8 / 3], ['16/6', 8 / 3],
+    ['\u22121/2', -0.5], ['-1/2', -0.5], ['-0.5', -0.5],
+    ['2.5', 2.5], ['5/2', 2.5], ['0', 0],
+  ]) assert.equal(parseAns(typed), value, JSON.stringify(typed));
+});
+
+test('parseAns gives null for no answer and NaN for anything else', () => {
+  for (const blank of ['', '   ', '\t\n']) assert.equal(parseAns(blank), null, JSON.stringify(blank));
+  for (const typed of ['.5', '5.', '½', '1e3', '+-2', '2/', '/2', 'abc', '\u2212\u22122', '٣', '2 /', '0x10'])
+    assert.ok(Number.isNaN(parseAns(typed)), JSON.stringify(typed));
+});
+
+test('judging allows only rounding noise', () => {
+  for (const [typed, correct, right] of [
+    ['8/3', 8 / 3, true], ['16/6', 8 / 3, true], ['2.67', 8 / 3, false], ['2.6666667', 8 / 3, true],
+    ['-0.5', -0.5, true], ['5/0', 5, false], ['abc', 0, false], ['0', null, false],
+  ]) assert.equal(judge(parseAns(typed), correct), right, `${typed} against ${correct}`);
+});
+
+test('every practice formula offers a question, and fixed-rule elements only where they are the point', () => {
+  const O_FORMULAS = ['H2O2', 'Na2O2', 'KO2', 'OF2'];
+  const H_FORMULAS = ['NaH', 'CaH2', 'LiAlH4', 'NaBH4', 'SiH4'];
+  for (const f of PR) {
+    const found = candidates(f, solved(f));
+    assert.ok(found.length > 0, `${f} has no candidate`);
+    assert.equal(found.includes('O'), O_FORMULAS.includes(f), `O in ${f}`);
+    assert.equal(found.includes('H'), H_FORMULAS.includes(f), `H in ${f}`);
+    for (const never of ['K', 'Na', 'Li', 'F']) assert.ok(!found.includes(never), `${never} asked in ${f}`);
+  }
+});
+
+test('formulas with a choice of element ask about exactly these', () => {
+  const several = Object.fromEntries(PR
+    .map((f) => [f, candidates(f, solved(f)).sort()])
+    .filter(([, found]) => found.length > 1));
+  assert.deepEqual(several, {
+    CaH2: ['Ca', 'H'], LiAlH4: ['Al', 'H'], NaBH4: ['B', 'H'], SiH4: ['H', 'Si'], SnCl4: ['Cl', 'Sn'],
+    FeS2: ['Fe', 'S'], Hg2Cl2: ['Cl', 'Hg'], 'K4[Fe(CN)6]': ['C', 'Fe', 'N'], 'K3[Fe(CN)6]': ['C', 'Fe', 'N'],
+  });
+});
+
+test('an element with two environments is never asked', () => {
+  const result = { on: { N: 1, H: 1, O: -2 }, sets: { N: [-3, 5], H: [1], O: [-2] } };
+  assert.deepEqual(candidates('NH4NO3', result), []);
+  assert.deepEqual(candidates('X', { on: { C: null, S: 6 }, sets: { C: [null], S: [6] } }), ['S']);
+});
