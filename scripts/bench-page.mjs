@@ -1,0 +1,103 @@
+// Prints how fast the built page reacts in Chromium: one calculator input event over the
+// practice formulas, the set-up at load, building a quiz, and the page's size.
+// Run: node scripts/bench-page.mjs
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import { statSync } from 'node:fs';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const ROOT = fileURLToPath(new URL('..', import.meta.url));
+const PAGE = `${ROOT}build/linux/page/HVE_Oxidation_Numbers.html`;
+const CHROMIUM = {
+  executablePath: '/usr/bin/chromium',
+  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+};
+const LOADS = 15;
+// The browser's clock is coarse (0.1 ms without cross-origin isolation), so short work is timed
+// in batches and divided.
+const BATCH = 50;
+
+// Set-up ends when its last statement hands out the hook; note that moment.
+function markSetupEnd() {
+  let hook;
+  Object.defineProperty(window, 'ON', {
+    configurable: true,
+    get: () => hook,
+    set: (value) => { hook = value; window.__setupEnd = performance.now(); },
+  });
+}
+
+function quantile(values, q) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+}
+
+const ms = (value) => `${value.toFixed(3)} ms`;
+
+async function setupTimes(browser) {
+  const times = [];
+  for (let load = 0; load < LOADS; load++) {
+    const page = await browser.newPage();
+    await page.addInitScript(markSetupEnd);
+    await page.goto(pathToFileURL(PAGE).href);
+    times.push(await page.evaluate(() => window.__setupEnd));
+    await page.close();
+  }
+  return times;
+}
+
+// Mean time of one input event per formula: the handler parses, solves and rebuilds the output;
+// the second figure also makes the browser lay the new output out.
+function timeCalculator({ batch, withLayout }) {
+  const input = document.querySelector('#cIn');
+  const out = document.querySelector('#cOut');
+  return window.ON._t.PR.map((formula) => {
+    input.value = formula;
+    input.dispatchEvent(new Event('input'));
+    const start = performance.now();
+    for (let i = 0; i < batch; i++) {
+      input.dispatchEvent(new Event('input'));
+      if (withLayout) void out.offsetHeight;
+    }
+    return (performance.now() - start) / batch;
+  });
+}
+
+function timeQuizzes({ batch, rounds }) {
+  window.ON.open('quiz');
+  const newQuiz = document.querySelector('#quizNew');
+  const times = [];
+  for (let round = 0; round < rounds; round++) {
+    const start = performance.now();
+    for (let i = 0; i < batch; i++) newQuiz.click();
+    times.push((performance.now() - start) / batch);
+  }
+  return times;
+}
+
+async function main() {
+  execFileSync(process.execPath, [`${ROOT}page/build.mjs`], { stdio: 'inherit' });
+  const browser = await chromium.launch(CHROMIUM);
+  try {
+    const setup = await setupTimes(browser);
+    const page = await browser.newPage();
+    await page.goto(pathToFileURL(PAGE).href);
+    const handler = await page.evaluate(timeCalculator, { batch: BATCH, withLayout: false });
+    const withLayout = await page.evaluate(timeCalculator, { batch: BATCH, withLayout: true });
+    const quiz = await page.evaluate(timeQuizzes, { batch: 20, rounds: 15 });
+
+    console.log(`page size:                         ${statSync(PAGE).size} bytes`);
+    console.log(`set-up, navigation to end (${LOADS} loads): median ${ms(quantile(setup, 0.5))}, p95 ${ms(quantile(setup, 0.95))}`);
+    console.log(`calculator input event (60 formulas):    median ${ms(quantile(handler, 0.5))}, p95 ${ms(quantile(handler, 0.95))}`);
+    console.log(`  the same with layout of the output:    median ${ms(quantile(withLayout, 0.5))}, p95 ${ms(quantile(withLayout, 0.95))}`);
+    console.log(`new quiz, built and shown:               median ${ms(quantile(quiz, 0.5))}, p95 ${ms(quantile(quiz, 0.95))}`);
+  } finally {
+    await browser.close();
+  }
+}
+
+main().catch((err) => {
+  console.error(`benchmark failed: ${err.message}`);
+  process.exitCode = 1;
+});

@@ -1,0 +1,132 @@
+// The calculator as a student uses it: typing, example buttons, errors. Values use U+2212 "−";
+// the charge at the end of a check line is a plain number with an ASCII "-".
+import { test, expect, openPage } from './page.js';
+
+// Typed text, boxes as [symbol, value] in the solver's order, check line.
+const TYPED = [
+  ['MnO4^-', [['O', '−2'], ['Mn', '+7']], 'Check: 4 × (−2) + (+7) = −1 = charge -1'],
+  ['NH4^+', [['H', '+1'], ['N', '−3']], 'Check: 4 × (+1) + (−3) = +1 = charge +1'],
+  ['Fe^3+', [['Fe', '+3']], 'Check: (+3) = +3 = charge +3'],
+  ['O2', [['O', '0']], 'Check: 2 × (0) = 0 = charge 0'],
+  ['Fe3O4', [['O', '−2'], ['Fe', '+8/3']], 'Check: 4 × (−2) + 3 × (+8/3) = 0 = charge 0'],
+  ['NH4NO3', [['O', '−2'], ['N', '−3 / +5'], ['H', '+1']], 'Check: 3 × (−2) + 2 × (+1) + 4 × (+1) = 0 = charge 0'],
+  ['K4[Fe(CN)6]', [['K', '+1'], ['Fe', '+2'], ['N', '−3'], ['C', '+2']],
+    'Check: 4 × (+1) + (+2) + 6 × (−3) + 6 × (+2) = 0 = charge 0'],
+  ['CrO5', [['O', '−6/5'], ['Cr', '+6']], 'Check: 5 × (−6/5) + (+6) = 0 = charge 0'],
+  ['CO5', [['O', '−2'], ['C', '?']], 'Check: 5 × (−2) = −10 = charge 0'],
+  ['NaH2', [['Na', '+1'], ['H', '−1']], 'Check: (+1) + 2 × (−1) = −1 = charge 0'],
+  ['SO₄²⁻', [['O', '−2'], ['S', '+6']], 'Check: 4 × (−2) + (+6) = −2 = charge -2'],
+];
+
+const EXAMPLES = ['K2Cr2O7', 'MnO4^-', 'SO4^2-', 'S2O3^2-', 'H2O2', 'NaH', 'OF2', 'Fe3O4', 'NH4NO3',
+  'K4[Fe(CN)6]', 'CrO5', 'CH3COOH'];
+
+const ERRORS = [
+  ['Xx', 'Unknown element "Xx"'],
+  ['H2O)', 'Unbalanced brackets'],
+  ['co2', 'Unexpected "c" in co2'],
+  ['^2-', 'Empty formula'],
+  ['e-', 'Enter a formula or ion.'],
+  ['e^-(aq)', 'Enter a formula or ion.'],
+  ['<img src=x onerror=alert(1)>', 'Unexpected "<" in <imgsrc=xonerror=alert(1)>'],
+];
+
+const input = (page) => page.getByLabel('Formula');
+const output = (page) => page.locator('#cOut');
+
+// Replaces the input's text key by key, as a student would.
+async function type(page, text) {
+  await input(page).press('Control+A');
+  await input(page).press('Delete');
+  await input(page).pressSequentially(text);
+}
+
+async function expectResult(page, boxes, check) {
+  await expect(output(page).locator('.onb .el')).toHaveText(boxes.map(([symbol]) => symbol));
+  await expect(output(page).locator('.onb .v')).toHaveText(boxes.map(([, value]) => value));
+  await expect(output(page).locator('p.muted.small')).toHaveText(check);
+}
+
+test.describe('calculator', () => {
+  test.beforeEach(async ({ page }) => openPage(page));
+
+  test('opens with K2Cr2O7 worked out', async ({ page }) => {
+    await expect(input(page)).toHaveValue('K2Cr2O7');
+    await expect(output(page).locator('.res')).toHaveText('K₂Cr₂O₇');
+    await expectResult(page, [['K', '+1'], ['O', '−2'], ['Cr', '+6']],
+      'Check: 2 × (+1) + 7 × (−2) + 2 × (+6) = 0 = charge 0');
+  });
+
+  test('every typed formula shows its boxes, steps and check line', async ({ page }) => {
+    for (const [typed, boxes, check] of TYPED) {
+      await type(page, typed);
+      await expectResult(page, boxes, check);
+      await expect(output(page).locator('ol.steps li').first()).not.toBeEmpty();
+    }
+  });
+
+  test('steps are the solver\'s own sentences, in order', async ({ page }) => {
+    await type(page, 'SO4^2-');
+    const how = await page.evaluate(() => BAL.oxNums(BAL.parseSpecies('SO4^2-')).how);
+    await expect(output(page).locator('ol.steps li')).toHaveText(how);
+    await expect(output(page).locator('.res')).toHaveText('SO₄²⁻');
+  });
+
+  test('a physical state is read but not shown', async ({ page }) => {
+    await type(page, 'SO4^2-(aq)');
+    await expect(output(page).locator('.res')).toHaveText('SO₄²⁻');
+    await expect(output(page).locator('p.muted.small')).toHaveText('Check: 4 × (−2) + (+6) = −2 = charge -2');
+  });
+
+  test('a formula with no value at all still shows the empty sum', async ({ page }) => {
+    await type(page, 'FeCu');
+    await expect(output(page).locator('.res')).toHaveText('FeCu');
+    await expect(output(page).locator('.onb')).toHaveCount(0);
+    await expect(output(page).locator('ol.steps li')).toHaveCount(0);
+    await expect(output(page).locator('p.muted.small')).toHaveJSProperty('textContent', 'Check:  = 0 = charge 0');
+  });
+
+  test('each example button shows its formula at once, without taking the input\'s focus', async ({ page }) => {
+    const buttons = page.locator('.ex button');
+    await expect(buttons).toHaveText(EXAMPLES);
+    await type(page, 'Xx');
+    for (const formula of EXAMPLES) {
+      await buttons.filter({ hasText: formula }).first().click();
+      await expect(input(page)).toHaveValue(formula);
+      await expect(input(page)).not.toBeFocused();
+      await expect(output(page).locator('.err')).toHaveCount(0);
+      await expect(output(page).locator('p.muted.small')).toHaveText(/^Check: .* = charge /);
+    }
+  });
+
+  test('an example can be chosen from the keyboard', async ({ page }) => {
+    await input(page).focus();
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    await expect(input(page)).toHaveValue('MnO4^-');
+    await expectResult(page, [['O', '−2'], ['Mn', '+7']], 'Check: 4 × (−2) + (+7) = −1 = charge -1');
+  });
+
+  test('text that cannot be read shows the parser\'s message in place of the result', async ({ page }) => {
+    for (const [typed, message] of ERRORS) {
+      await type(page, typed);
+      await expect(output(page).locator('p.err')).toHaveText(message);
+      await expect(output(page).locator(':scope > *')).toHaveCount(1);
+    }
+    await expect(output(page).locator('img')).toHaveCount(0);
+    await type(page, 'SO4^2-');
+    await expect(output(page).locator('.err')).toHaveCount(0);
+    await expect(output(page).locator('.onb')).toHaveCount(2);
+  });
+
+  test('blank input empties the output without a message', async ({ page }) => {
+    await type(page, '   ');
+    await expect(output(page)).toBeEmpty();
+    await type(page, ' H2O ');
+    await expect(output(page).locator('.onb')).toHaveCount(2);
+    await input(page).press('Control+A');
+    await input(page).press('Backspace');
+    await expect(output(page)).toBeEmpty();
+  });
+});
