@@ -1,2 +1,46 @@
-// Placeholder until this module is written.
-export function parseEquation() { throw new Error('parseEquation is not written yet'); }
+// Reads an equation into its reactant and product species. Typed coefficients are dropped:
+// the balancer works them out again.
+import { parseSpecies } from './species.js';
+
+const ARROW_MARK = '⇒';
+// Alternatives are tried in this order at each position, so "<=>" and "=>" win over "=".
+const FIRST_ARROW = /<=>|⇌|⟶|→|->|=>|=/;
+// Without spaces a "+" starts a new term only before a formula; elsewhere it is a charge sign.
+const TERM_PLUS_UNSPACED = /\+(?=\d*[A-Z([])/;
+// With spaces a "+" starts a new term only after a space (or at the very start of a side).
+const TERM_PLUS_SPACED = /^\+|(?<=\s)\+(?=[\sA-Z([\de])/;
+const COEFFICIENT = /^\d+\s*(?=[A-Z([e])/;
+
+const fail = (message) => {
+  throw new Error(message);
+};
+
+function readSide(side, termPlus) {
+  return side
+    .split(termPlus)
+    .map((term) => term.trim())
+    .filter((term) => term !== '')
+    .map((term) => parseSpecies(term.replace(COEFFICIENT, '')));
+}
+
+const speciesKeys = (side) => side.map((sp) => `${sp.f}|${sp.charge}`).sort();
+
+function sameSubstances(L, R) {
+  if (L.length !== R.length) return false;
+  const left = speciesKeys(L);
+  const right = speciesKeys(R);
+  return left.every((key, i) => key === right[i]);
+}
+
+/** Reads "reactants -> products"; throws an Error whose message is meant for the user. */
+export function parseEquation(eq) {
+  const text = String(eq).replace(FIRST_ARROW, ARROW_MARK);
+  const sides = text.split(ARROW_MARK);
+  if (sides.length !== 2) fail('Use an arrow (->) between reactants and products.');
+  const termPlus = /\s/.test(text.trim()) ? TERM_PLUS_SPACED : TERM_PLUS_UNSPACED;
+  const L = readSide(sides[0], termPlus);
+  const R = readSide(sides[1], termPlus);
+  if (L.length === 0 || R.length === 0) fail('Both sides need at least one substance.');
+  if (sameSubstances(L, R)) fail('The same substances are on both sides — nothing reacts.');
+  return { L, R };
+}

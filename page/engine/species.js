@@ -1,2 +1,183 @@
-// Placeholder until this module is written.
-export function parseSpecies() { throw new Error('parseSpecies is not written yet'); }
+// Reads one formula or ion as typed (ASCII, carets, Unicode sub/superscripts, hydrate dots,
+// state suffixes) into a species record. Every pass is linear in the length of the text, so a
+// pasted wall of characters cannot stall the page.
+import { ELX } from './elements.js';
+
+export const SUB = '₀₁₂₃₄₅₆₇₈₉';
+export const SUP = '⁰¹²³⁴⁵⁶⁷⁸⁹';
+const HYDRATE_DOTS = /[·•∙*]/g;
+const ELECTRON_FORMS = new Set(['e', 'e^', 'e-', 'e^-', 'e(-)']);
+const STATE_SUFFIX = /\((s|l|g|aq)\)\s*$/i;
+const MONATOMIC_ION = /^([A-Z][a-z]?)(\d)([+-])$/;
+const WHITESPACE = /\s+/g;
+
+const isDigit = (c) => c >= '0' && c <= '9';
+const isSign = (c) => c === '+' || c === '-';
+const isUpper = (c) => c >= 'A' && c <= 'Z';
+const isLower = (c) => c >= 'a' && c <= 'z';
+
+const digitRunStart = (text, end) => {
+  let start = end;
+  while (start > 0 && isDigit(text[start - 1])) start--;
+  return start;
+};
+
+const digitRunEnd = (text, start) => {
+  let end = start;
+  while (end < text.length && isDigit(text[end])) end++;
+  return end;
+};
+
+function superscriptDigitsToCaret(text) {
+  let out = '';
+  let inRun = false;
+  for (const c of text) {
+    const digit = SUP.indexOf(c);
+    if (digit < 0) {
+      out += c;
+      inRun = false;
+      continue;
+    }
+    out += (inRun ? '' : '^') + digit;
+    inRun = true;
+  }
+  return out;
+}
+
+// "^{...}" loses its braces. The next closing brace is found once and reused, because a text
+// full of "^{" with no "}" would otherwise be rescanned from every opening.
+function unbraceCarets(text) {
+  let out = '';
+  let close = text.indexOf('}');
+  let i = 0;
+  while (i < text.length) {
+    if (close >= 0 && close < i) close = text.indexOf('}', i);
+    if (close < 0) return out + text.slice(i);
+    if (text[i] === '^' && text[i + 1] === '{') {
+      out += '^' + text.slice(i + 2, close);
+      i = close + 1;
+      continue;
+    }
+    out += text[i];
+    i++;
+  }
+  return out;
+}
+
+/** Normalises the notations a user may type into plain ASCII with caret charges. */
+export function cleanSp(s) {
+  let text = String(s).replace(/[₀-₉]/g, (c) => String(SUB.indexOf(c)));
+  text = superscriptDigitsToCaret(text);
+  text = unbraceCarets(text);
+  text = text.replaceAll('⁺', '^+').replaceAll('⁻', '^-');
+  text = text.replace(/\^\s*\^/g, '^');
+  text = text.replace(/\^(\d+)\^([+-])/g, '^$1$2');
+  return text.replace(HYDRATE_DOTS, '.').trim();
+}
+
+const magnitude = (digits) => (digits === '' ? 1 : Number(digits));
+const signed = (sign, size) => (size === 0 ? 0 : sign === '+' ? size : -size);
+
+// "^2-", "{2-}" and "[2-]" at the very end: the sign sits just before `signAt`, the digits
+// before it, and `opener` just before the digits.
+function enclosedCharge(text, opener, signAt) {
+  if (signAt < 1 || !isSign(text[signAt])) return null;
+  const digitsAt = digitRunStart(text, signAt);
+  if (text[digitsAt - 1] !== opener) return null;
+  return { text: text.slice(0, digitsAt - 1), charge: signed(text[signAt], magnitude(text.slice(digitsAt, signAt))) };
+}
+
+const CHARGE_RULES = [
+  (t) => enclosedCharge(t, '^', t.length - 1),
+  (t) => (t.endsWith('}') ? enclosedCharge(t, '{', t.length - 2) : null),
+  (t) => (t.endsWith(']') ? enclosedCharge(t, '[', t.length - 2) : null),
+  (t) => {
+    const ion = MONATOMIC_ION.exec(t);
+    return ion && { text: ion[1], charge: signed(ion[3], Number(ion[2])) };
+  },
+  // SO42- is SO4 with 2-: of two trailing digits only the second is the charge.
+  (t) => {
+    const n = t.length;
+    if (n < 3 || t.includes('^') || !isSign(t[n - 1]) || !isDigit(t[n - 2]) || !isDigit(t[n - 3])) return null;
+    return { text: t.slice(0, n - 2), charge: signed(t[n - 1], Number(t[n - 2])) };
+  },
+  // NH4+ or SO4--: the run's length is the size, its first sign the direction.
+  (t) => {
+    let start = t.length;
+    while (start > 0 && isSign(t[start - 1])) start--;
+    if (start === t.length) return null;
+    return { text: t.slice(0, start), charge: signed(t[start], t.length - start) };
+  },
+];
+
+function readCharge(text) {
+  for (const rule of CHARGE_RULES) {
+    const found = rule(text);
+    if (found) return found;
+  }
+  return { text, charge: 0 };
+}
+
+function addCounts(into, from, times) {
+  for (const symbol of Object.keys(from)) into[symbol] = (into[symbol] ?? 0) + from[symbol] * times;
+}
+
+/** Reads one dot-separated part (multiplier removed) into element counts in order of appearance. */
+export function parseGroup(s) {
+  const stack = [{}];
+  let i = 0;
+  while (i < s.length) {
+    const c = s[i];
+    if (c === '(' || c === '[') {
+      stack.push({});
+      i++;
+    } else if (c === ')' || c === ']') {
+      const end = digitRunEnd(s, i + 1);
+      const group = stack.pop();
+      if (stack.length === 0) throw new Error('Unbalanced brackets');
+      addCounts(stack[stack.length - 1], group, magnitude(s.slice(i + 1, end)));
+      i = end;
+    } else if (isUpper(c)) {
+      const symbolEnd = isLower(s[i + 1]) ? i + 2 : i + 1;
+      const symbol = s.slice(i, symbolEnd);
+      if (!ELX.has(symbol)) throw new Error(`Unknown element "${symbol}"`);
+      const end = digitRunEnd(s, symbolEnd);
+      const top = stack[stack.length - 1];
+      top[symbol] = (top[symbol] ?? 0) + magnitude(s.slice(symbolEnd, end));
+      i = end;
+    } else {
+      // Whole code point, so an emoji or other astral character is named intact.
+      throw new Error(`Unexpected "${String.fromCodePoint(s.codePointAt(i))}" in ${s}`);
+    }
+  }
+  if (stack.length > 1) throw new Error('Unbalanced brackets');
+  return stack[0];
+}
+
+function countAtoms(formula) {
+  const counts = {};
+  for (const part of formula.split('.')) {
+    const groupAt = digitRunEnd(part, 0);
+    if (groupAt === part.length) continue;
+    addCounts(counts, parseGroup(part.slice(groupAt)), magnitude(part.slice(0, groupAt)));
+  }
+  return counts;
+}
+
+const electron = () => ({ f: 'e', counts: {}, charge: -1, state: '', e: true });
+
+/** Reads a formula or ion; throws an Error whose message is meant for the user. */
+export function parseSpecies(raw) {
+  let text = cleanSp(raw);
+  let state = '';
+  const suffix = STATE_SUFFIX.exec(text);
+  if (suffix) {
+    state = suffix[1].toLowerCase();
+    text = text.slice(0, suffix.index).trim();
+  }
+  if (ELECTRON_FORMS.has(text.replace(WHITESPACE, '').toLowerCase())) return electron();
+  const read = readCharge(text);
+  const f = read.text.replace(WHITESPACE, '');
+  if (!f) throw new Error('Empty formula');
+  return { f, counts: countAtoms(f), charge: read.charge, state };
+}
