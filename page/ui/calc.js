@@ -16,7 +16,7 @@ function chargeText(charge) {
   return charge > 0 ? `+${charge}` : String(charge);
 }
 
-export function checkLine(species, result) {
+function checkLine(species, result) {
   const terms = [];
   let sum = 0;
   for (const [symbol, value] of Object.entries(result.on)) {

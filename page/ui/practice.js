@@ -64,7 +64,10 @@ function drawQuestion() {
 
 export function nextP() {
   const drawn = drawQuestion();
-  if (drawn) ({ question: cur, symbol: ce } = drawn);
+  if (drawn) {
+    cur = drawn.question;
+    ce = drawn.symbol;
+  }
   if (cur) $('#pQ').innerHTML = `What is the oxidation number of <b>${ce}</b> in ${B.fHTML(cur.s)}?`;
   const input = $('#pIn');
   input.value = '';
