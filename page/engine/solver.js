@@ -1,2 +1,265 @@
-// Placeholder until this module is written.
-export function oxNums() { throw new Error('oxNums is not written yet'); }
+// Oxidation numbers the way a student finds them: fixed rules in order of priority, the usual
+// charges of metals, the usual negative values of nonmetals, and the sum rule for the one
+// element left. A rule engine, not a structure solver: when the rules run out, it says so.
+import { isMetal, electronegativity } from './elements.js';
+import {
+  G1, G2, LESS_ELECTRONEGATIVE_THAN_H, PEROX, COMMON, XOK, PREF, NEG, NEG_WITH_OXYGEN, MAXON,
+} from './solver-tables.js';
+import { SAY } from './solver-steps.js';
+
+const BLEACHING_POWDER = new Set(['CaOCl2', 'Ca(OCl)Cl', 'CaCl(OCl)']);
+const METAL_CARBONYL = /^([A-Z][a-z]?)\d*\(CO\)\d+$/;
+// An ammonium salt starts with "(NH4)" and a count, or with "NH4" directly before the anion.
+const AMMONIUM_SALT = /^(?:\(NH4\)(\d+)|NH4(?=[A-Z([]))/;
+const MAX_MAGNITUDE = 8;
+const ABOVE_MAXIMUM = 1e-9;
+const NOT_IN_PREF = 10;
+
+const has = (map, key) => Object.hasOwn(map, key);
+const strip = ({ on, how }) => ({ on, how });
+
+// Value × atoms over the elements that have a value, leaving `skip` out.
+function weightedSum(counts, values, skip) {
+  let sum = 0;
+  for (const symbol of Object.keys(counts)) {
+    if (symbol !== skip && values[symbol] != null) sum += values[symbol] * counts[symbol];
+  }
+  return sum;
+}
+
+// A typed count of 0, or numbers beyond what the script holds, leave no finite value: the
+// element keeps its place, shown as "?", and the step says why.
+function settleUnknowable(solve, symbol) {
+  const atoms = solve.sp.counts[symbol];
+  solve.on[symbol] = null;
+  solve.how.push(atoms === 0 ? SAY.noAtoms(symbol) : SAY.tooLarge(symbol));
+}
+
+const isKnowable = (value, atoms) => Number.isFinite(value) && Number.isFinite(atoms) && atoms !== 0;
+
+function singleElement(sp, symbol) {
+  const solve = { sp, on: {}, how: [] };
+  const atoms = sp.counts[symbol];
+  const value = sp.charge / atoms;
+  if (!isKnowable(value, atoms)) {
+    settleUnknowable(solve, symbol);
+  } else {
+    solve.on[symbol] = value;
+    solve.how.push(sp.charge === 0 ? SAY.elementAlone
+      : atoms === 1 ? SAY.monatomicIon : SAY.sharedCharge(symbol, atoms, sp.charge, value));
+  }
+  return solve;
+}
+
+function metalCarbonyl(sp) {
+  const carbonyl = METAL_CARBONYL.exec(sp.f);
+  if (!carbonyl || sp.charge !== 0 || !isMetal(carbonyl[1])) return null;
+  return { on: { [carbonyl[1]]: 0, C: 2, O: -2 }, how: [SAY.carbonyl] };
+}
+
+function hydrogenRule(symbols) {
+  const hydride = symbols.every((s) => s === 'H' || isMetal(s) || LESS_ELECTRONEGATIVE_THAN_H.has(s));
+  if (!hydride) return [1, SAY.hydrogen];
+  return symbols.some((s) => LESS_ELECTRONEGATIVE_THAN_H.has(s)) ? [-1, SAY.hydrideOfMetalloid] : [-1, SAY.metalHydride];
+}
+
+function oxygenRule(sp, symbols) {
+  if (sp.charge === 0 && has(PEROX, sp.f)) return [PEROX[sp.f], SAY.oxygenInNamedCompound(PEROX[sp.f])];
+  // Fluorine outranks oxygen, so O is left for the later steps (OF2, O2F2, ClO3F).
+  if (symbols.includes('F')) return null;
+  return [-2, SAY.oxygen];
+}
+
+function fixedRule(sp, symbols, symbol) {
+  if (symbol === 'F') return [-1, SAY.fluorine];
+  if (G1.has(symbol)) return [1, SAY.group1(symbol)];
+  if (G2.has(symbol)) return [2, SAY.group2(symbol)];
+  if (symbol === 'Al') return [3, SAY.aluminium];
+  if (symbol === 'H') return hydrogenRule(symbols);
+  if (symbol === 'O') return oxygenRule(sp, symbols);
+  return null;
+}
+
+function assign(solve, symbol, value, step) {
+  solve.on[symbol] = value;
+  solve.how.push(step);
+}
+
+const firstMetalWithUsualCharges = (unknowns) => unknowns.find((s) => isMetal(s) && has(COMMON, s));
+
+// Two unknowns, one a metal: try its usual charges and keep the one that leaves the partner
+// at its most plausible value (K2MnO4-like salts, FeS2, Hg2Cl2).
+function pickMetalBesidePartner(solve, unknowns) {
+  const { counts, charge } = solve.sp;
+  const metal = firstMetalWithUsualCharges(unknowns);
+  const partner = unknowns.find((s) => s !== metal);
+  if (!metal || !has(XOK, partner)) return unknowns;
+  const known = weightedSum(counts, solve.on);
+  const preferred = (has(counts, 'O') ? PREF.withOxygen : PREF.withoutOxygen)[partner] ?? [];
+  let best = null;
+  COMMON[metal].forEach((q, i) => {
+    const x = (charge - known - q * counts[metal]) / counts[partner];
+    if (!Number.isInteger(x) || !XOK[partner].includes(x)) return;
+    const at = preferred.indexOf(x);
+    const score = i + (at < 0 ? NOT_IN_PREF : at);
+    if (!best || score < best.score) best = { q, score };
+  });
+  if (!best) return unknowns;
+  assign(solve, metal, best.q, SAY.metalBesidePartner(metal, best.q));
+  return [partner];
+}
+
+// One trial of the metal at charge q: the others take their usual negative values, most
+// electronegative first, and the one left must come out whole and plausible.
+function metalChargeFits(solve, metal, q, othersByElectronegativity) {
+  const { counts, charge } = solve.sp;
+  const trial = { ...solve.on, [metal]: q };
+  const queue = [...othersByElectronegativity];
+  while (queue.length > 1) {
+    const symbol = queue.shift();
+    if (!has(NEG, symbol)) break;
+    trial[symbol] = NEG[symbol];
+  }
+  if (queue.length !== 1) return false;
+  const last = queue[0];
+  const v = (charge - weightedSum(counts, trial, last)) / counts[last];
+  return Number.isInteger(v) && (!has(XOK, last) || XOK[last].includes(v));
+}
+
+function pickMetalAmongMany(solve, unknowns) {
+  const metal = firstMetalWithUsualCharges(unknowns);
+  if (!metal) return unknowns;
+  const others = unknowns.filter((s) => s !== metal).sort((a, b) => electronegativity(b) - electronegativity(a));
+  const charges = COMMON[metal];
+  const q = charges.find((c) => metalChargeFits(solve, metal, c, others)) ?? charges[0];
+  assign(solve, metal, q, SAY.metalAmongMany(metal, q));
+  return unknowns.filter((s) => s !== metal);
+}
+
+function mostElectronegative(symbols) {
+  let best = symbols[0];
+  for (const symbol of symbols) if (electronegativity(symbol) > electronegativity(best)) best = symbol;
+  return best;
+}
+
+function takeUsualNegatives(solve, unknowns) {
+  const left = [...unknowns];
+  while (left.length > 1) {
+    const symbol = mostElectronegative(left);
+    if (!has(NEG_WITH_OXYGEN, symbol)) break;
+    assign(solve, symbol, NEG_WITH_OXYGEN[symbol], SAY.usualNegative(symbol, NEG_WITH_OXYGEN[symbol]));
+    left.splice(left.indexOf(symbol), 1);
+  }
+  return left;
+}
+
+// A sum above the element's maximum is explained by O–O groups when whole pairs of oxygen
+// atoms at −1 make up the difference (CrO5, H2SO5, S2O8^2-).
+function explainByPeroxo(solve, symbol, x, atoms) {
+  const maximum = MAXON[symbol];
+  if (maximum === undefined || !(x > maximum + ABOVE_MAXIMUM) || solve.on.O !== -2) return false;
+  const pairs = Math.round(((x - maximum) * atoms / 2) * 1e6) / 1e6;
+  const oxygens = solve.sp.counts.O;
+  if (!Number.isInteger(pairs) || pairs < 1 || 2 * pairs > oxygens) return false;
+  const average = (-2 * (oxygens - 2 * pairs) - 2 * pairs) / oxygens;
+  solve.how.push(SAY.peroxo(symbol, x, maximum, pairs, oxygens, average));
+  solve.on[symbol] = maximum;
+  solve.on.O = average;
+  return true;
+}
+
+function solveLast(solve, symbol) {
+  const { counts, charge } = solve.sp;
+  const atoms = counts[symbol];
+  const x = (charge - weightedSum(counts, solve.on, symbol)) / atoms;
+  if (!isKnowable(x, atoms)) {
+    settleUnknowable(solve, symbol);
+    return;
+  }
+  solve.on[symbol] = x;
+  if (explainByPeroxo(solve, symbol, x, atoms)) return;
+  if (Math.abs(x) > MAX_MAGNITUDE) {
+    solve.on[symbol] = null;
+    solve.how.push(SAY.outOfRange);
+    return;
+  }
+  const others = Object.keys(counts).filter((s) => s !== symbol).map((s) => [counts[s], solve.on[s]]);
+  solve.how.push(SAY.sum(charge, symbol, atoms, others, x));
+}
+
+/** The rule engine for one species: { on, how }, or null for the electron. */
+export function oxCore(sp) {
+  if (sp.e) return null;
+  const symbols = Object.keys(sp.counts);
+  if (symbols.length === 1) return strip(singleElement(sp, symbols[0]));
+  const carbonyl = metalCarbonyl(sp);
+  if (carbonyl) return carbonyl;
+  const solve = { sp, on: {}, how: [] };
+  for (const symbol of symbols) {
+    const fixed = fixedRule(sp, symbols, symbol);
+    if (fixed) assign(solve, symbol, ...fixed);
+  }
+  let unknowns = symbols.filter((s) => !has(solve.on, s));
+  if (unknowns.length === 2) unknowns = pickMetalBesidePartner(solve, unknowns);
+  else if (unknowns.length > 2) unknowns = pickMetalAmongMany(solve, unknowns);
+  unknowns = takeUsualNegatives(solve, unknowns);
+  if (unknowns.length === 1) solveLast(solve, unknowns[0]);
+  return strip(solve);
+}
+
+const singleSets = (on) => Object.fromEntries(Object.keys(on).map((s) => [s, [on[s]]]));
+
+function bleachingPowder() {
+  return {
+    on: { Ca: 2, O: -2, Cl: 0 },
+    how: [SAY.bleachingPowder],
+    sets: { Ca: [2], O: [-2], Cl: [-1, 1] },
+  };
+}
+
+// N or H found both in the NH4+ unit and in the anion: both values listed, the average shown.
+function blend(result, symbol, unitValue, unitAtoms, anionAtoms, allAtoms) {
+  const inAnion = result.on[symbol] ?? null;
+  result.sets[symbol] = [unitValue, inAnion];
+  const average = inAnion === null ? null : (unitValue * unitAtoms + inAnion * anionAtoms) / allAtoms;
+  result.on[symbol] = Number.isFinite(average) ? average : null;
+  if (inAnion !== null && !Number.isFinite(average)) result.how.push(SAY.tooLarge(symbol));
+}
+
+function ammoniumSalt(sp) {
+  const salt = AMMONIUM_SALT.exec(sp.f);
+  if (!salt) return null;
+  const units = salt[1] === undefined ? 1 : Number(salt[1]);
+  const rest = { ...sp.counts, N: sp.counts.N - units, H: sp.counts.H - 4 * units };
+  for (const symbol of ['N', 'H']) if (rest[symbol] === 0) delete rest[symbol];
+  if (Object.keys(rest).length === 0) return null;
+  const anion = oxCore({ f: sp.f.slice(salt[0].length), counts: rest, charge: sp.charge - units, state: '' });
+  const result = { on: { ...anion.on }, how: [SAY.ammoniumUnit, ...anion.how], sets: singleSets(anion.on) };
+  const nitrogenInAnion = has(rest, 'N');
+  if (nitrogenInAnion) {
+    blend(result, 'N', -3, units, rest.N, sp.counts.N);
+  } else {
+    result.on.N = -3;
+    result.sets.N = [-3];
+  }
+  if (has(rest, 'H')) {
+    blend(result, 'H', 1, 4 * units, rest.H, sp.counts.H);
+  } else {
+    result.on.H = 1;
+    result.sets.H = [1];
+  }
+  // When the anion's N could not be settled its own step already says so; there is no average.
+  if (nitrogenInAnion && result.sets.N[1] !== null) result.how.push(SAY.nitrogenInTwoStates(result.sets.N[1], result.on.N));
+  return result;
+}
+
+/**
+ * Oxidation numbers of a species with the reasoning: { on, how, sets }. Never throws; an
+ * element the rules cannot settle is null, and elements no rule reaches are left out.
+ */
+export function oxNums(sp) {
+  if (BLEACHING_POWDER.has(sp.f)) return bleachingPowder();
+  const whole = oxCore(sp);
+  if (!whole) return { on: {}, how: [], sets: {} };
+  return ammoniumSalt(sp) ?? { ...whole, sets: singleSets(whole.on) };
+}

@@ -1,0 +1,54 @@
+// The sentences the solver writes, one per step, in the words students see.
+import { fmtON, plainNumber } from './display.js';
+
+const OXYGEN_IN_NAMED_COMPOUND = new Map([
+  [-1, 'O in a peroxide is −1.'],
+  [-1 / 2, 'O in a superoxide is −½.'],
+  [-1 / 3, 'O in an ozonide is −⅓.'],
+]);
+
+const term = (count, value) => `+ ${count > 1 ? `${plainNumber(count)}×` : ''}(${fmtON(value)})`;
+
+export const SAY = {
+  elementAlone: 'An element on its own has oxidation number 0.',
+  monatomicIon: 'For a monatomic ion the oxidation number equals the charge.',
+  sharedCharge: (symbol, atoms, charge, value) =>
+    `The ion's charge is shared equally by its ${plainNumber(atoms)} ${symbol} atoms, so each has ` +
+    `${plainNumber(charge)} ÷ ${plainNumber(atoms)} = ${fmtON(value)}.`,
+  noAtoms: (symbol) => `The formula has 0 ${symbol} atoms, so ${symbol} has no oxidation number to work out.`,
+  tooLarge: (symbol) => `The numbers in this formula are too large to work out the oxidation number of ${symbol}.`,
+  carbonyl: 'In a metal carbonyl the CO ligands are neutral molecules (C +2, O −2), so the metal is 0.',
+  fluorine: 'F is always −1.',
+  group1: (symbol) => `${symbol} (group 1) is +1.`,
+  group2: (symbol) => `${symbol} (group 2) is +2.`,
+  aluminium: 'Al is +3.',
+  hydrideOfMetalloid: 'H is −1 here: B, Si and Ge are less electronegative than H.',
+  metalHydride: 'H with a metal (metal hydride) is −1.',
+  hydrogen: 'H is +1 with nonmetals.',
+  oxygenInNamedCompound: (value) => OXYGEN_IN_NAMED_COMPOUND.get(value),
+  oxygen: 'O is −2 (usual).',
+  metalBesidePartner: (metal, charge) =>
+    `${metal} takes its usual charge +${plainNumber(charge)} here (the rest of the formula is a familiar ion).`,
+  metalAmongMany: (metal, charge) => `${metal} takes its usual charge +${plainNumber(charge)} here.`,
+  usualNegative: (symbol, value) =>
+    `${symbol} is the most electronegative of the remaining elements, so it takes its usual negative value ${fmtON(value)}.`,
+  peroxo: (symbol, value, maximum, pairs, oxygens, average) =>
+    `Sum of oxidation numbers = charge would give ${symbol} ${fmtON(value)}, above its maximum of +${plainNumber(maximum)}. ` +
+    `So the ion contains ${plainNumber(pairs)} peroxo (O–O) group${pairs > 1 ? 's' : ''}: ${symbol} is +${plainNumber(maximum)}, ` +
+    `${plainNumber(2 * pairs)} O atoms are −1 and the other ${plainNumber(oxygens - 2 * pairs)} are −2 (average O ${fmtON(average)}).`,
+  outOfRange: 'The oxidation numbers here cannot be found from the simple rules alone (the compound needs its structure).',
+  /** `others` lists [count, value] of every other element in formula order. */
+  sum: (charge, symbol, atoms, others, value) => {
+    const own = atoms > 1 ? `${plainNumber(atoms)} × ${symbol}` : symbol;
+    const terms = [own, ...others.map(([count, v]) => term(count, v))].join(' ');
+    const tail = Number.isInteger(value) ? '' : ' (an average value)';
+    const q = plainNumber(charge);
+    return `Sum of oxidation numbers = charge (${q}): ${terms} = ${q} → ${symbol} = ${fmtON(value)}${tail}.`;
+  },
+  bleachingPowder:
+    'Bleaching powder is Ca²⁺ with one Cl⁻ and one OCl⁻ (hypochlorite) ion, so its two Cl atoms differ: ' +
+    '−1 in Cl⁻ and +1 in OCl⁻ (0 is only the average).',
+  ammoniumUnit: 'NH₄⁺ is treated as a unit: N −3, H +1.',
+  nitrogenInTwoStates: (inAnion, average) =>
+    `So this compound has N in two states: −3 (in NH₄⁺) and ${fmtON(inAnion)} (in the anion); ${fmtON(average)} is only the average.`,
+};
