@@ -1,0 +1,41 @@
+# Checks that the Windows executable is what a bare Windows needs: a program of the graphical
+# subsystem whose only DLL imports are the system's own.
+#   cmake -DEXECUTABLE=<file.exe> -P check_windows_executable.cmake
+find_program(OBJDUMP NAMES x86_64-w64-mingw32-objdump objdump REQUIRED)
+execute_process(COMMAND "${OBJDUMP}" -p "${EXECUTABLE}"
+  OUTPUT_VARIABLE headers RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} could not read ${EXECUTABLE}")
+endif()
+
+string(REGEX MATCH "Subsystem[ \t]+([0-9a-f]+)" _ "${headers}")
+if(NOT CMAKE_MATCH_1 STREQUAL "00000002")
+  message(FATAL_ERROR "Subsystem is '${CMAKE_MATCH_1}', not 2 (Windows GUI)")
+endif()
+
+set(system_dlls KERNEL32.dll msvcrt.dll ucrtbase.dll SHELL32.dll USER32.dll ADVAPI32.dll)
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+if(NOT imports)
+  message(FATAL_ERROR "No DLL imports found in ${EXECUTABLE}")
+endif()
+foreach(line IN LISTS imports)
+  string(REPLACE "DLL Name: " "" dll "${line}")
+  string(STRIP "${dll}" dll)
+  string(TOLOWER "${dll}" dll_lower)
+  set(known FALSE)
+  foreach(allowed IN LISTS system_dlls)
+    string(TOLOWER "${allowed}" allowed_lower)
+    if(dll_lower STREQUAL allowed_lower)
+      set(known TRUE)
+    endif()
+  endforeach()
+  if(NOT known)
+    message(FATAL_ERROR "${EXECUTABLE} imports ${dll}, which a bare Windows does not have")
+  endif()
+  message(STATUS "imports ${dll}")
+endforeach()
+
+if(NOT headers MATCHES "Type[ \t]+[^\n]*\n" AND NOT headers MATCHES "\\.rsrc")
+  message(FATAL_ERROR "${EXECUTABLE} holds no resources (version information and manifest)")
+endif()
+message(STATUS "Subsystem 2 (Windows GUI), system DLLs only")

@@ -1,0 +1,177 @@
+#include "platform_posix.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "path.h"
+
+extern char** environ;
+
+namespace {
+
+std::optional<std::string> NonEmptyVariable(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  return std::string(value);
+}
+
+/// Closes the descriptor when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { Reset(-1); }
+
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+  void Reset(int fd) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = fd;
+  }
+  /// Closes now and reports whether the close succeeded, which is where some file systems
+  /// report a write that did not reach the disk.
+  bool Close() { return close(Release()) == 0; }
+
+ private:
+  int fd_;
+};
+
+bool OwnedByUsOrRoot(const struct stat& info) {
+  return info.st_uid == geteuid() || info.st_uid == 0;
+}
+
+// Another user may place entries in a shared folder, but must not be able to replace ours:
+// the folder belongs to us or root, and when anybody may write to it, the sticky bit stops
+// them from renaming or removing what is not theirs.
+bool IsTrustedFolder(int fd) {
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+  if (!OwnedByUsOrRoot(info)) return false;
+  return (info.st_mode & S_IWOTH) == 0 || (info.st_mode & S_ISVTX) != 0;
+}
+
+// Steps from `folder` into its entry `name`, creating it when asked. A symbolic link is only
+// followed when we or root made it, so a link planted by another user in a shared temporary
+// folder never redirects the launcher.
+int OpenChild(int folder, const std::string& name, bool create, unsigned mode) {
+  struct stat entry;
+  if (fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno != ENOENT || !create) return -1;
+    if (mkdirat(folder, name.c_str(), mode) != 0 && errno != EEXIST) return -1;
+    if (fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) return -1;
+  }
+  int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  if (!S_ISLNK(entry.st_mode)) {
+    flags |= O_NOFOLLOW;
+  } else if (!OwnedByUsOrRoot(entry)) {
+    return -1;
+  }
+  return openat(folder, name.c_str(), flags);
+}
+
+// Opens the folder by walking it one name at a time from its root, checking every folder on
+// the way, so that nothing between the check and the use can swap a folder underneath us.
+int OpenTrustedFolder(const std::vector<std::string>& names, const std::string& root, bool create,
+                      unsigned mode) {
+  Descriptor folder(open(root.empty() ? "." : root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid() || !IsTrustedFolder(folder.get())) return -1;
+  for (const std::string& name : names) {
+    folder.Reset(OpenChild(folder.get(), name, create, mode));
+    if (!folder.valid() || !IsTrustedFolder(folder.get())) return -1;
+  }
+  return folder.Release();
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> PosixPlatform::CacheDir() {
+  if (std::optional<std::string> cache = NonEmptyVariable("XDG_CACHE_HOME")) return cache;
+  if (std::optional<std::string> home = NonEmptyVariable("HOME")) return *home + "/.cache";
+  return std::nullopt;
+}
+
+std::string PosixPlatform::TempDir() { return NonEmptyVariable("TMPDIR").value_or("/tmp"); }
+
+std::string PosixPlatform::JoinPath(std::initializer_list<std::string_view> parts) {
+  return ::JoinPath(parts, PathStyle::kPosix);
+}
+
+bool PosixPlatform::MakeFolders(const std::string& path, unsigned mode) {
+  const PathParts parts = SplitPath(path, PathStyle::kPosix);
+  Descriptor folder(OpenTrustedFolder(parts.names, parts.root, true, mode));
+  return folder.valid();
+}
+
+bool PosixPlatform::WriteFile(const std::string& path, std::string_view bytes, unsigned mode) {
+  PathParts parts = SplitPath(path, PathStyle::kPosix);
+  if (parts.names.empty()) return false;
+  const std::string file_name = parts.names.back();
+  parts.names.pop_back();
+  Descriptor folder(OpenTrustedFolder(parts.names, parts.root, false, 0));
+  if (!folder.valid()) return false;
+
+  // Not truncated on opening: a file that turns out to be someone else's must stay intact.
+  // O_NONBLOCK keeps a planted pipe from stalling the open; it changes nothing for a file.
+  Descriptor file(openat(folder.get(), file_name.c_str(),
+                         O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode));
+  if (!file.valid()) return false;
+  struct stat info;
+  if (fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
+    return false;
+  }
+  if (ftruncate(file.get(), 0) != 0 || !WriteAll(file.get(), bytes)) return false;
+  return file.Close();
+}
+
+bool PosixPlatform::StartHidden(std::string_view program, const std::vector<std::string>& args) {
+  const std::string name(program);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(name.c_str()));
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawnattr_init(&attributes);
+  // The opener lives on alone: its own session, so that no terminal hang-up reaches it, and
+  // the null device for its streams, so that it never writes into ours.
+  for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    posix_spawn_file_actions_addopen(&actions, stream, "/dev/null",
+                                     stream == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
+  }
+  sigset_t no_signals;
+  sigemptyset(&no_signals);
+  posix_spawnattr_setsigmask(&attributes, &no_signals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
+
+  // The child is not waited for. The launcher ends straight away, and then init adopts and
+  // reaps the opener, so it never lingers as a zombie.
+  pid_t child;
+  const int status = posix_spawnp(&child, name.c_str(), &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  return status == 0;
+}

@@ -1,0 +1,207 @@
+#include "platform_win32.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "command_line.h"
+#include "path.h"
+#include "program_search.h"
+#include "utf16.h"
+
+namespace {
+
+std::wstring Wide(std::string_view text) {
+  const std::u16string units = Utf8ToUtf16(text);
+  return std::wstring(units.begin(), units.end());
+}
+
+std::string Narrow(std::wstring_view text) {
+  return Utf16ToUtf8(std::u16string(text.begin(), text.end()));
+}
+
+/// Closes the handle when it goes out of scope.
+class Handle {
+ public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  ~Handle() {
+    if (valid()) CloseHandle(handle_);
+  }
+
+  HANDLE get() const { return handle_; }
+  bool valid() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
+  /// Closes now and reports whether the close succeeded.
+  bool Close() {
+    const HANDLE handle = handle_;
+    handle_ = nullptr;
+    return CloseHandle(handle) != 0;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+// Names are matched without regard to case by the system itself. An empty value and a
+// missing variable differ only in the error code, so the code is cleared first.
+std::optional<std::string> Variable(const wchar_t* name) {
+  std::wstring value(256, L'\0');
+  for (;;) {
+    SetLastError(ERROR_SUCCESS);
+    const DWORD length = GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
+    if (length == 0 && GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+    if (length < value.size()) {
+      value.resize(length);
+      return Narrow(value);
+    }
+    value.resize(length);
+  }
+}
+
+using GetTempPathFunction = DWORD(WINAPI*)(DWORD, LPWSTR);
+
+// GetTempPath2W gives processes running as SYSTEM a folder of their own; it exists only on
+// recent systems, so it is looked up rather than linked.
+GetTempPathFunction TempPathFunction() {
+  const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+  const FARPROC newer = kernel != nullptr ? GetProcAddress(kernel, "GetTempPath2W") : nullptr;
+  if (newer == nullptr) return &GetTempPathW;
+  return reinterpret_cast<GetTempPathFunction>(reinterpret_cast<void*>(newer));
+}
+
+FileView::Kind KindOf(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return FileView::Kind::kMissing;
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return FileView::Kind::kFolder;
+  return FileView::Kind::kFile;
+}
+
+class Win32FileView : public FileView {
+ public:
+  Kind KindOf(const std::string& path) override { return ::KindOf(Wide(path)); }
+
+  bool SameFile(const std::string& a, const std::string& b) override {
+    BY_HANDLE_FILE_INFORMATION first;
+    BY_HANDLE_FILE_INFORMATION second;
+    if (!Identify(a, first) || !Identify(b, second)) return false;
+    return first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+           first.nFileIndexHigh == second.nFileIndexHigh &&
+           first.nFileIndexLow == second.nFileIndexLow;
+  }
+
+ private:
+  static bool Identify(const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
+    // No access rights are asked for: only the file's identity is read.
+    Handle file(CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    return file.valid() && GetFileInformationByHandle(file.get(), &info) != 0;
+  }
+};
+
+bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+}  // namespace
+
+std::optional<std::string> Win32Platform::CacheDir() {
+  std::optional<std::string> value = Variable(L"LocalAppData");
+  if (!value || value->empty()) return std::nullopt;
+  return value;
+}
+
+std::string Win32Platform::TempDir() {
+  const GetTempPathFunction get_temp_path = TempPathFunction();
+  std::wstring path(MAX_PATH + 1, L'\0');
+  for (;;) {
+    const DWORD length = get_temp_path(static_cast<DWORD>(path.size()), path.data());
+    if (length == 0) return "";
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(length);
+  }
+  // The system ends the folder with a backslash; a drive root keeps it, as "C:" alone would
+  // mean the current folder of drive C.
+  return ::JoinPath({Narrow(path)}, PathStyle::kWindows);
+}
+
+std::string Win32Platform::JoinPath(std::initializer_list<std::string_view> parts) {
+  return ::JoinPath(parts, PathStyle::kWindows);
+}
+
+bool Win32Platform::MakeFolders(const std::string& path, unsigned) {
+  // The permission bits have no Windows meaning: new folders take the default access rights
+  // inherited from their parent.
+  const PathParts parts = SplitPath(path, PathStyle::kWindows);
+  std::wstring folder = Wide(parts.root);
+  for (const std::string& name : parts.names) {
+    if (!folder.empty() && !IsSeparator(folder.back())) folder += L'\\';
+    folder += Wide(name);
+    switch (KindOf(folder)) {
+      case FileView::Kind::kFolder:
+        continue;
+      case FileView::Kind::kFile:
+        return false;
+      case FileView::Kind::kMissing:
+        if (CreateDirectoryW(folder.c_str(), nullptr) == 0 && GetLastError() != ERROR_ALREADY_EXISTS) {
+          return false;
+        }
+    }
+  }
+  return KindOf(folder) == FileView::Kind::kFolder;
+}
+
+bool Win32Platform::WriteFile(const std::string& path, std::string_view bytes, unsigned mode) {
+  // Of the permission bits only the owner's write bit has a Windows counterpart.
+  const DWORD attributes = (mode & 0200) != 0 ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
+  Handle file(CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                          attributes, nullptr));
+  if (!file.valid()) return false;
+  while (!bytes.empty()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+    DWORD written = 0;
+    if (::WriteFile(file.get(), bytes.data(), chunk, &written, nullptr) == 0 || written == 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return file.Close();
+}
+
+bool Win32Platform::StartHidden(std::string_view program, const std::vector<std::string>& args) {
+  SearchEnvironment environment;
+  environment.path = Variable(L"PATH");
+  environment.pathext = Variable(L"PATHEXT");
+  environment.no_default_current_directory = Variable(L"NoDefaultCurrentDirectoryInExePath").has_value();
+  Win32FileView files;
+  const std::optional<std::string> found = FindProgram(program, environment, files);
+  if (!found) return false;
+
+  // The null device, so that a child without a console never inherits a broken handle. It
+  // is the only inheritable handle the launcher ever holds.
+  SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  Handle null_device(CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 &inheritable, OPEN_EXISTING, 0, nullptr));
+  if (!null_device.valid()) return false;
+
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
+  startup.wShowWindow = SW_HIDE;
+  startup.hStdInput = null_device.get();
+  startup.hStdOutput = null_device.get();
+  startup.hStdError = null_device.get();
+
+  const std::wstring application = Wide(*found);
+  std::wstring command_line = Wide(BuildWindowsCommandLine(program, args));
+  // The launcher's quiet error mode must not pass on to the browser, and a console program
+  // found under the opener's name must not flash a window.
+  const DWORD flags = CREATE_DEFAULT_ERROR_MODE | CREATE_NO_WINDOW;
+  PROCESS_INFORMATION process{};
+  if (CreateProcessW(application.c_str(), command_line.data(), nullptr, nullptr, TRUE, flags, nullptr,
+                     nullptr, &startup, &process) == 0) {
+    return false;
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return true;
+}

@@ -1,0 +1,56 @@
+#include "program_search.h"
+
+#include <vector>
+
+#include "path.h"
+
+namespace {
+
+constexpr std::string_view kDefaultExtensions = ".com;.exe;.bat;.cmd";
+
+std::vector<std::string> SplitList(std::string_view list) {
+  std::vector<std::string> items;
+  std::string item;
+  for (char c : std::string(list) + ';') {
+    if (c != ';') {
+      // cmd.exe drops the quotes that protect a folder name holding a semicolon.
+      if (c != '"') item += c;
+      continue;
+    }
+    if (!item.empty()) items.push_back(item);
+    item.clear();
+  }
+  return items;
+}
+
+std::optional<std::string> FindInFolder(std::string_view folder, std::string_view name,
+                                        const std::vector<std::string>& extensions,
+                                        FileView& files) {
+  for (const std::string& extension : extensions) {
+    std::string candidate = JoinPath({folder, std::string(name) + extension}, PathStyle::kWindows);
+    if (files.KindOf(candidate) == FileView::Kind::kFile) return candidate;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> FindProgram(std::string_view name, const SearchEnvironment& env,
+                                       FileView& files) {
+  const std::string_view pathext = env.pathext.value_or("");
+  const std::vector<std::string> extensions =
+      SplitList(pathext.empty() ? kDefaultExtensions : pathext);
+
+  std::optional<std::string> match;
+  for (const std::string& folder : SplitList(env.path.value_or(""))) {
+    match = FindInFolder(folder, name, extensions, files);
+    if (match) break;
+  }
+  if (!match || !IsAbsolutePath(*match, PathStyle::kWindows)) return std::nullopt;
+
+  if (!env.no_default_current_directory) {
+    const std::optional<std::string> local = FindInFolder(".", name, extensions, files);
+    if (local && !files.SameFile(*local, *match)) return std::nullopt;
+  }
+  return match;
+}

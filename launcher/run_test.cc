@@ -1,0 +1,352 @@
+// Runs the built launcher in throw-away folders, with a stand-in `xdg-open` that records how
+// it was started. As root, the launcher runs as an unprivileged user: root ignores file modes,
+// and several cases are about what a user may not do.
+#include <errno.h>
+#include <fcntl.h>
+#include <ftw.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr uid_t kLauncherUser = 65534;
+constexpr uid_t kOtherUser = 65533;
+const std::string kPageName = "HVE_Oxidation_Numbers.html";
+
+bool IsRoot() { return geteuid() == 0; }
+uid_t LauncherUser() { return IsRoot() ? kLauncherUser : geteuid(); }
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes, mode_t mode = 0644) {
+  std::ofstream(path, std::ios::binary) << bytes;
+  chmod(path.c_str(), mode);
+}
+
+bool Exists(const std::string& path) {
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0;
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+const std::string& Page() {
+  static const std::string page = ReadFile(PAGE_PATH);
+  return page;
+}
+
+// What the stand-in opener saw: its arguments, its session and where its streams went.
+struct OpenerRecord {
+  std::vector<std::string> args;
+  std::map<std::string, std::string> facts;
+};
+
+struct Outcome {
+  int exit_status = -1;
+  std::string printed;
+};
+
+// A folder tree like a user's: home/ owned by the launcher's user, tmp/ shared like /tmp,
+// bin/ with the stand-in opener.
+class Sandbox {
+ public:
+  Sandbox() {
+    char pattern[] = "/tmp/oxidation-numbers-run-XXXXXX";
+    root_ = mkdtemp(pattern);
+    chmod(root_.c_str(), 0755);
+    MakeFolder("home", 0755, LauncherUser());
+    MakeFolder("tmp", 01777, 0);
+    MakeFolder("bin", 0755, 0);
+    MakeFolder("record", 0777, 0);
+    WriteFile(At("bin/xdg-open"),
+              "#!/bin/sh\n"
+              "r=\"" + At("record") + "\"\n"
+              "printf '%s\\n' \"$@\" > \"$r/args.tmp\"\n"
+              "streams=$(for fd in 0 1 2; do echo \"fd$fd $(readlink /proc/$$/fd/$fd)\"; done)\n"
+              "printf 'pid %s\\nsession %s\\n%s\\n' $$ \"$(cut -d' ' -f6 /proc/$$/stat)\" \"$streams\" > \"$r/facts.tmp\"\n"
+              "mv \"$r/facts.tmp\" \"$r/facts\" && mv \"$r/args.tmp\" \"$r/args\"\n"
+              "sleep 2\n"
+              ": > \"$r/finished\"\n",
+              0755);
+    env_ = {{"PATH", At("bin") + ":/usr/bin:/bin"}, {"HOME", At("home")}, {"TMPDIR", At("tmp")}};
+  }
+  ~Sandbox() {
+    nftw(root_.c_str(), [](const char* path, const struct stat*, int, struct FTW*) { return remove(path); },
+         16, FTW_DEPTH | FTW_PHYS);
+  }
+
+  std::string At(const std::string& relative) const { return root_ + "/" + relative; }
+
+  void MakeFolder(const std::string& relative, mode_t mode, uid_t owner) {
+    mkdir(At(relative).c_str(), mode);
+    chmod(At(relative).c_str(), mode);
+    if (IsRoot()) ASSERT_EQ(lchown(At(relative).c_str(), owner, owner), 0) << relative;
+  }
+
+  void SetEnv(const std::string& name, std::optional<std::string> value) {
+    if (value) {
+      env_[name] = *value;
+    } else {
+      env_.erase(name);
+    }
+  }
+
+  Outcome Run(const std::vector<std::string>& args = {}) {
+    int output[2];
+    if (pipe(output) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+      dup2(output[1], STDOUT_FILENO);
+      dup2(output[1], STDERR_FILENO);
+      close(output[0]);
+      close(output[1]);
+      const int null_device = open("/dev/null", O_RDONLY);
+      dup2(null_device, STDIN_FILENO);
+      umask(022);
+      if (chdir(root_.c_str()) != 0) _exit(120);
+      if (IsRoot() && (setgroups(0, nullptr) != 0 || setresgid(kLauncherUser, kLauncherUser, kLauncherUser) != 0 ||
+                       setresuid(kLauncherUser, kLauncherUser, kLauncherUser) != 0)) {
+        _exit(121);
+      }
+      std::vector<std::string> texts;
+      for (const auto& [name, value] : env_) texts.push_back(name + "=" + value);
+      std::vector<char*> envp;
+      for (std::string& text : texts) envp.push_back(text.data());
+      envp.push_back(nullptr);
+      std::vector<std::string> words{LAUNCHER_PATH};
+      words.insert(words.end(), args.begin(), args.end());
+      std::vector<char*> argv;
+      for (std::string& word : words) argv.push_back(word.data());
+      argv.push_back(nullptr);
+      execve(LAUNCHER_PATH, argv.data(), envp.data());
+      _exit(122);
+    }
+    close(output[1]);
+    Outcome outcome;
+    char buffer[4096];
+    for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) != 0;) {
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) break;
+      outcome.printed.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(output[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    outcome.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+  }
+
+  // The opener runs on after the launcher has ended, so its record is waited for.
+  std::optional<OpenerRecord> AwaitOpener() const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!Exists(At("record/args"))) {
+      if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    OpenerRecord record;
+    std::istringstream args(ReadFile(At("record/args")));
+    for (std::string line; std::getline(args, line);) record.args.push_back(line);
+    std::istringstream facts(ReadFile(At("record/facts")));
+    for (std::string key, value; facts >> key >> value;) record.facts[key] = value;
+    return record;
+  }
+
+  std::string CachePage() const { return At("home/.cache/Halvorine/OxidationNumbers/" + kPageName); }
+  std::string TempPage() const { return At("tmp/Halvorine/OxidationNumbers/" + kPageName); }
+  std::string Fallback() const { return At("tmp/" + kPageName); }
+
+ private:
+  std::string root_;
+  std::map<std::string, std::string> env_;
+};
+
+// Runs the launcher, checks what holds for every run, and gives the path the opener got.
+std::string RunAndOpen(Sandbox& sandbox, const std::vector<std::string>& args = {}) {
+  const Outcome outcome = sandbox.Run(args);
+  EXPECT_EQ(outcome.exit_status, 0);
+  EXPECT_EQ(outcome.printed, "");
+  const std::optional<OpenerRecord> record = sandbox.AwaitOpener();
+  if (!record) {
+    ADD_FAILURE() << "the opener was not started";
+    return "";
+  }
+  EXPECT_EQ(record->args.size(), 1u);
+  return record->args.empty() ? "" : record->args[0];
+}
+
+TEST(LauncherRun, WritesThePageUnderTheCacheFolderAndOpensIt) {
+  Sandbox sandbox;
+  const Outcome outcome = sandbox.Run();
+  EXPECT_EQ(outcome.exit_status, 0);
+  EXPECT_EQ(outcome.printed, "");
+  const std::optional<OpenerRecord> record = sandbox.AwaitOpener();
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->args, std::vector<std::string>{sandbox.CachePage()});
+  EXPECT_EQ(ReadFile(sandbox.CachePage()), Page());
+  EXPECT_EQ(ModeOf(sandbox.CachePage()), 0644u);
+  EXPECT_EQ(ModeOf(sandbox.At("home/.cache/Halvorine")), 0755u);
+  EXPECT_EQ(ModeOf(sandbox.At("home/.cache/Halvorine/OxidationNumbers")), 0755u);
+
+  EXPECT_FALSE(Exists(sandbox.At("record/finished"))) << "the launcher waited for the opener";
+  EXPECT_EQ(record->facts.at("session"), record->facts.at("pid")) << "the opener has no session of its own";
+  for (const char* stream : {"fd0", "fd1", "fd2"}) EXPECT_EQ(record->facts.at(stream), "/dev/null") << stream;
+}
+
+TEST(LauncherRun, CacheFolderComesFromTheEnvironment) {
+  const struct {
+    std::optional<std::string> xdg_cache_home;
+    std::optional<std::string> home;
+    std::string page;
+  } cases[] = {
+      {"xdg", "home", "xdg/Halvorine/OxidationNumbers/"},
+      {"", "home", "home/.cache/Halvorine/OxidationNumbers/"},
+      {std::nullopt, std::nullopt, "tmp/Halvorine/OxidationNumbers/"},
+      {"", "", "tmp/Halvorine/OxidationNumbers/"},
+  };
+  for (const auto& c : cases) {
+    Sandbox sandbox;
+    sandbox.MakeFolder("xdg", 0755, LauncherUser());
+    const auto in_sandbox = [&](const std::optional<std::string>& value) {
+      return value && !value->empty() ? std::optional(sandbox.At(*value)) : value;
+    };
+    sandbox.SetEnv("XDG_CACHE_HOME", in_sandbox(c.xdg_cache_home));
+    sandbox.SetEnv("HOME", in_sandbox(c.home));
+    const std::string expected = sandbox.At(c.page + kPageName);
+    EXPECT_EQ(RunAndOpen(sandbox), expected) << c.page;
+    EXPECT_EQ(ReadFile(expected), Page()) << c.page;
+  }
+}
+
+TEST(LauncherRun, ProductFolderThatIsAFileSendsThePageToTheTemporaryFolder) {
+  Sandbox sandbox;
+  sandbox.MakeFolder("home/.cache", 0755, LauncherUser());
+  sandbox.MakeFolder("home/.cache/Halvorine", 0755, LauncherUser());
+  WriteFile(sandbox.At("home/.cache/Halvorine/OxidationNumbers"), "in the way");
+  EXPECT_EQ(RunAndOpen(sandbox), sandbox.Fallback());
+  EXPECT_EQ(ReadFile(sandbox.Fallback()), Page());
+  EXPECT_EQ(ReadFile(sandbox.At("home/.cache/Halvorine/OxidationNumbers")), "in the way");
+}
+
+TEST(LauncherRun, ReadOnlyPageFileSendsThePageToTheTemporaryFolder) {
+  Sandbox sandbox;
+  EXPECT_EQ(RunAndOpen(sandbox), sandbox.CachePage());
+  chmod(sandbox.CachePage().c_str(), 0444);
+  WriteFile(sandbox.CachePage(), "kept", 0444);
+  std::remove(sandbox.At("record/args").c_str());
+
+  EXPECT_EQ(RunAndOpen(sandbox), sandbox.Fallback());
+  EXPECT_EQ(ReadFile(sandbox.Fallback()), Page());
+  EXPECT_EQ(ReadFile(sandbox.CachePage()), "kept");
+}
+
+TEST(LauncherRun, BothWritesFailingStillStartsTheOpenerOnTheFallbackPath) {
+  Sandbox sandbox;
+  WriteFile(sandbox.At("home/.cache"), "not a folder");
+  sandbox.MakeFolder("tmp/" + kPageName, 0755, LauncherUser());
+  EXPECT_EQ(RunAndOpen(sandbox), sandbox.Fallback());
+}
+
+TEST(LauncherRun, SecondRunReplacesThePageAndLeavesAnOldFallbackAlone) {
+  Sandbox sandbox;
+  EXPECT_EQ(RunAndOpen(sandbox), sandbox.CachePage());
+  std::remove(sandbox.At("record/args").c_str());
+  WriteFile(sandbox.CachePage(), std::string(Page().size() + 100, 'x'));
+  WriteFile(sandbox.Fallback(), "earlier fallback");
+  if (IsRoot()) {
+    ASSERT_EQ(chown(sandbox.CachePage().c_str(), kLauncherUser, kLauncherUser), 0);
+    ASSERT_EQ(chown(sandbox.Fallback().c_str(), kLauncherUser, kLauncherUser), 0);
+  }
+
+  EXPECT_EQ(RunAndOpen(sandbox), sandbox.CachePage());
+  EXPECT_EQ(ReadFile(sandbox.CachePage()), Page());
+  EXPECT_EQ(ReadFile(sandbox.Fallback()), "earlier fallback");
+}
+
+TEST(LauncherRun, ArgumentsChangeNothing) {
+  Sandbox sandbox;
+  EXPECT_EQ(RunAndOpen(sandbox, {"--help", "two words", ""}), sandbox.CachePage());
+  EXPECT_EQ(ReadFile(sandbox.CachePage()), Page());
+}
+
+TEST(LauncherRun, NoOpenerOnPathStillWritesThePageAndEndsQuietly) {
+  Sandbox sandbox;
+  sandbox.SetEnv("PATH", sandbox.At("home"));
+  const Outcome outcome = sandbox.Run();
+  EXPECT_EQ(outcome.exit_status, 0);
+  EXPECT_EQ(outcome.printed, "");
+  EXPECT_EQ(ReadFile(sandbox.CachePage()), Page());
+}
+
+// In a shared temporary folder anybody may plant names in advance. A planted link must never
+// carry the page, or the truncation before it, into a file of someone else's choosing.
+TEST(LauncherRun, LinksPlantedInTheTemporaryFolderAreNotFollowed) {
+  Sandbox sandbox;
+  sandbox.SetEnv("HOME", std::nullopt);
+  sandbox.MakeFolder("tmp/Halvorine", 0755, LauncherUser());
+  sandbox.MakeFolder("tmp/Halvorine/OxidationNumbers", 0755, LauncherUser());
+  sandbox.MakeFolder("victim", 0777, 0);
+  WriteFile(sandbox.At("victim/a"), "precious a", 0666);
+  WriteFile(sandbox.At("victim/b"), "precious b", 0666);
+  ASSERT_EQ(symlink(sandbox.At("victim/a").c_str(), sandbox.TempPage().c_str()), 0);
+  ASSERT_EQ(symlink(sandbox.At("victim/b").c_str(), sandbox.Fallback().c_str()), 0);
+
+  EXPECT_EQ(RunAndOpen(sandbox), sandbox.Fallback());
+  EXPECT_EQ(ReadFile(sandbox.At("victim/a")), "precious a");
+  EXPECT_EQ(ReadFile(sandbox.At("victim/b")), "precious b");
+}
+
+TEST(LauncherRun, FoldersOfAnotherUserInTheTemporaryFolderAreNotWrittenInto) {
+  if (!IsRoot()) GTEST_SKIP() << "needs root to make files of another user";
+  const struct {
+    const char* name;
+    void (*plant)(Sandbox&);
+  } cases[] = {
+      {"brand folder of another user",
+       [](Sandbox& s) { s.MakeFolder("tmp/Halvorine", 0777, kOtherUser); }},
+      {"link of another user to a folder of theirs",
+       [](Sandbox& s) {
+         s.MakeFolder("theirs", 0777, kOtherUser);
+         s.MakeFolder("theirs/OxidationNumbers", 0777, kOtherUser);
+         symlink(s.At("theirs").c_str(), s.At("tmp/Halvorine").c_str());
+         lchown(s.At("tmp/Halvorine").c_str(), kOtherUser, kOtherUser);
+       }},
+      {"page file of another user",
+       [](Sandbox& s) {
+         s.MakeFolder("tmp/Halvorine", 0755, kLauncherUser);
+         s.MakeFolder("tmp/Halvorine/OxidationNumbers", 0777, kLauncherUser);
+         WriteFile(s.TempPage(), "theirs", 0666);
+         chown(s.TempPage().c_str(), kOtherUser, kOtherUser);
+       }},
+  };
+  for (const auto& c : cases) {
+    Sandbox sandbox;
+    sandbox.SetEnv("HOME", std::nullopt);
+    c.plant(sandbox);
+    EXPECT_EQ(RunAndOpen(sandbox), sandbox.Fallback()) << c.name;
+    EXPECT_EQ(ReadFile(sandbox.Fallback()), Page()) << c.name;
+    EXPECT_NE(ReadFile(sandbox.TempPage()), Page()) << c.name;
+  }
+}
+
+}  // namespace
