@@ -1,0 +1,123 @@
+// Null space of an integer matrix by Gauss–Jordan elimination, exact at every step. The reduced
+// row echelon form is unique, so the basis does not depend on the order of the rows, nor on which
+// of the two exact routes below produced it.
+import { fr, fsub, fmul, fdiv, gcd, bigGcd, bigLcm, safe, Inexact, checkWhole, toSafeNumber } from './rational.js';
+
+const isZeroPair = (x) => x[0] === 0n;
+
+// Brings the first pivot-able row at or below r to row r; false when column c has none.
+function swapPivotUp(A, r, c, isZero) {
+  let p = r;
+  while (p < A.length && isZero(A[p][c])) p++;
+  if (p === A.length) return false;
+  [A[r], A[p]] = [A[p], A[r]];
+  return true;
+}
+
+// Gauss–Jordan over rational pairs, in place; returns the pivot columns. Exact for any size.
+function reduceRational(A, ncol) {
+  const pivots = [];
+  for (let c = 0, r = 0; c < ncol && r < A.length; c++) {
+    if (!swapPivotUp(A, r, c, isZeroPair)) continue;
+    const pivot = A[r][c];
+    const row = A[r].map((x) => (isZeroPair(x) ? x : fdiv(x, pivot)));
+    A[r] = row;
+    for (let i = 0; i < A.length; i++) {
+      const e = A[i][c];
+      if (i === r || isZeroPair(e)) continue;
+      // Entries facing a zero in the pivot row keep their value; skipping them is what keeps
+      // sparse chemical matrices cheap.
+      A[i] = A[i].map((x, j) => (isZeroPair(row[j]) ? x : fsub(x, fmul(e, row[j]))));
+    }
+    pivots.push(c);
+    r++;
+  }
+  return pivots;
+}
+
+function commonFactor(row) {
+  let g = 0;
+  for (const x of row) {
+    if (x !== 0) g = gcd(g, x);
+    if (g === 1) break;
+  }
+  return g;
+}
+
+// The same elimination kept fraction-free: each row stays a whole-number multiple of its reduced
+// form, divided by its common factor after every step. No gcd per entry, so it is several times
+// cheaper; it throws Inexact as soon as a value would pass 2^53.
+function reduceWhole(A, ncol) {
+  const pivots = [];
+  for (let c = 0, r = 0; c < ncol && r < A.length; c++) {
+    if (!swapPivotUp(A, r, c, (x) => x === 0)) continue;
+    const row = A[r];
+    const p = row[c];
+    for (let i = 0; i < A.length; i++) {
+      const e = A[i][c];
+      if (i === r || e === 0) continue;
+      const next = A[i].map((x, j) => (row[j] === 0 ? safe(p * x) : safe(safe(p * x) - safe(e * row[j]))));
+      const g = commonFactor(next);
+      A[i] = g > 1 ? next.map((x) => x / g) : next;
+    }
+    pivots.push(c);
+    r++;
+  }
+  return pivots;
+}
+
+function freeColumns(pivots, ncol) {
+  const free = [];
+  for (let c = 0; c < ncol; c++) if (!pivots.includes(c)) free.push(c);
+  return free;
+}
+
+// One basis vector per free column f: 1 at f, minus the reduced row's entry at each pivot column.
+function basis(pivots, ncol, minusEntry) {
+  return freeColumns(pivots, ncol).map((f) => {
+    const v = new Array(ncol).fill(fr(0n));
+    v[f] = fr(1n);
+    pivots.forEach((c, i) => {
+      v[c] = minusEntry(i, c, f);
+    });
+    return v;
+  });
+}
+
+function wholeBasis(M, ncol) {
+  const A = M.map((row) => row.slice());
+  const pivots = reduceWhole(A, ncol);
+  return basis(pivots, ncol, (i, c, f) => fr(BigInt(-A[i][f]), BigInt(A[i][c])));
+}
+
+function rationalBasis(M, ncol) {
+  const A = M.map((row) => row.map((x) => fr(BigInt(x))));
+  const pivots = reduceRational(A, ncol);
+  return basis(pivots, ncol, (i, c, f) => fr(-A[i][f][0], A[i][f][1]));
+}
+
+/** A basis of the null space of the integer matrix M, as vectors of BigInt rational pairs. */
+export function nullspace(M, ncol) {
+  M.forEach((row) => row.forEach(checkWhole));
+  try {
+    return wholeBasis(M, ncol);
+  } catch (err) {
+    if (!(err instanceof Inexact)) throw err;
+    return rationalBasis(M, ncol);
+  }
+}
+
+/** The smallest whole-number multiple of a rational vector, as BigInts, first nonzero entry positive. */
+export function toBigInts(v) {
+  const m = v.reduce((acc, x) => bigLcm(acc, x[1]), 1n);
+  const whole = v.map(([n, d]) => (n * m) / d);
+  const g = whole.reduce(bigGcd, 0n) || 1n;
+  const ints = whole.map((x) => x / g);
+  const lead = ints.find((x) => x !== 0n);
+  return lead < 0n ? ints.map((x) => -x) : ints;
+}
+
+/** The same as ordinary numbers; refuses rather than rounds when an entry is past 2^53. */
+export function toInts(v) {
+  return toBigInts(v).map(toSafeNumber);
+}
