@@ -100,11 +100,18 @@ test.describe('layout', () => {
       };
     });
     expect(layout).toEqual({ tabsBelow: true, tabsOneRow: 1, scrolls: true, pageWiderThanScreen: false });
-    await page.locator('#dlBtn').click();
-    const menu = await page.locator('#dlMenu').boundingBox();
-    expect(menu.x).toBeGreaterThanOrEqual(0);
-    expect(menu.x + menu.width).toBeLessThanOrEqual(390);
   });
+
+  for (const width of [390, 800, 1280]) {
+    test(`at ${width}px the open Download menu stays on screen`, async ({ page }) => {
+      await page.setViewportSize({ width, height: 600 });
+      await openPage(page);
+      await page.locator('#dlBtn').click();
+      const menu = await page.locator('#dlMenu').boundingBox();
+      expect(menu.x).toBeGreaterThanOrEqual(0);
+      expect(menu.x + menu.width).toBeLessThanOrEqual(width);
+    });
+  }
 });
 
 test.describe('tabs', () => {
