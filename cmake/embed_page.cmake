@@ -1,6 +1,8 @@
 # Turns the assembled page into a C++ source file holding its bytes, so that the executable
 # carries the page exactly as built, with no conversion of line endings or encoding.
 #   cmake -DINPUT=<page.html> -DOUTPUT=<page_bytes.cc> -P embed_page.cmake
+cmake_minimum_required(VERSION 3.25)
+
 if(NOT INPUT OR NOT OUTPUT)
   message(FATAL_ERROR "embed_page.cmake needs -DINPUT=<page file> and -DOUTPUT=<source file>")
 endif()

@@ -37,9 +37,9 @@ std::optional<std::string> FindInFolder(std::string_view folder, std::string_vie
 
 std::optional<std::string> FindProgram(std::string_view name, const SearchEnvironment& env,
                                        FileView& files) {
-  const std::string_view pathext = env.pathext.value_or("");
+  const std::string pathext = env.pathext.value_or("");
   const std::vector<std::string> extensions =
-      SplitList(pathext.empty() ? kDefaultExtensions : pathext);
+      SplitList(pathext.empty() ? kDefaultExtensions : std::string_view(pathext));
 
   std::optional<std::string> match;
   for (const std::string& folder : SplitList(env.path.value_or(""))) {
