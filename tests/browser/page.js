@@ -47,10 +47,15 @@ export async function shownPane(page) {
   }));
 }
 
+// The footer's brand mark is a logotype, which contrast requirements exempt; its faded look is
+// part of the design, so axe is not asked about it.
+const AXE_EXEMPT = ['.brand'];
+
 /** Serious and critical axe-core findings inside the element matched by selector. */
 export async function axeFindings(page, selector) {
   await page.addScriptTag({ path: AXE_PATH });
-  const results = await page.evaluate((context) => window.axe.run(context), selector);
+  const context = { include: [selector], exclude: AXE_EXEMPT };
+  const results = await page.evaluate((within) => window.axe.run(within), context);
   return results.violations
     .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
     .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
