@@ -32,7 +32,7 @@ ensure_npm_packages() {
 
 # Node.js may come from outside Debian (with npm inside it), so it is judged by its commands.
 build_packages() {
-  local pkgs=(cmake make g++)
+  local pkgs=(cmake ninja-build g++)
   command -v node >/dev/null || pkgs+=(nodejs)
   command -v npm >/dev/null || pkgs+=(npm)
   echo "${pkgs[@]}"
