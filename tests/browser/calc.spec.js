@@ -31,6 +31,8 @@ const ERRORS = [
   ['<img src=x onerror=alert(1)>', 'Unexpected "<" in <imgsrc=xonerror=alert(1)>'],
 ];
 
+const SULFATE = 'SO<sub>4</sub><sup>2−</sup>';
+
 const input = (page) => page.getByLabel('Formula');
 const output = (page) => page.locator('#cOut');
 
@@ -52,7 +54,7 @@ test.describe('calculator', () => {
 
   test('opens with K2Cr2O7 worked out', async ({ page }) => {
     await expect(input(page)).toHaveValue('K2Cr2O7');
-    await expect(output(page).locator('.res')).toHaveText('K₂Cr₂O₇');
+    await expect(output(page).locator('.res')).toHaveJSProperty('innerHTML', 'K<sub>2</sub>Cr<sub>2</sub>O<sub>7</sub>');
     await expectResult(page, [['K', '+1'], ['O', '−2'], ['Cr', '+6']],
       'Check: 2 × (+1) + 7 × (−2) + 2 × (+6) = 0 = charge 0');
   });
@@ -69,12 +71,12 @@ test.describe('calculator', () => {
     await type(page, 'SO4^2-');
     const how = await page.evaluate(() => BAL.oxNums(BAL.parseSpecies('SO4^2-')).how);
     await expect(output(page).locator('ol.steps li')).toHaveText(how);
-    await expect(output(page).locator('.res')).toHaveText('SO₄²⁻');
+    await expect(output(page).locator('.res')).toHaveJSProperty('innerHTML', SULFATE);
   });
 
   test('a physical state is read but not shown', async ({ page }) => {
     await type(page, 'SO4^2-(aq)');
-    await expect(output(page).locator('.res')).toHaveText('SO₄²⁻');
+    await expect(output(page).locator('.res')).toHaveJSProperty('innerHTML', SULFATE);
     await expect(output(page).locator('p.muted.small')).toHaveText('Check: 4 × (−2) + (+6) = −2 = charge -2');
   });
 

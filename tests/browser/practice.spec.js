@@ -77,8 +77,7 @@ test.describe('practice', () => {
     // The first draw then lands on KMnO4, whose only candidate is Mn.
     await page.addInitScript(() => { Math.random = () => 0; });
     await openPage(page, '#practice');
-    await expect(question(page)).toHaveText('What is the oxidation number of Mn in KMnO₄?');
-    await expect(question(page).locator('b')).toHaveText('Mn');
+    await expect(question(page)).toHaveJSProperty('innerHTML', 'What is the oxidation number of <b>Mn</b> in KMnO<sub>4</sub>?');
     await answer(page, '+7', 'Check');
     await expect(verdict(page)).toHaveText('Correct: Mn is +7. K (group 1) is +1. O is −2 (usual). '
       + 'Sum of oxidation numbers = charge (0): Mn + (+1) + 4×(−2) = 0 → Mn = +7.');
