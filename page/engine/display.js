@@ -12,7 +12,7 @@ const SUBSCRIPT_RUN = /([A-Za-z)\]])(\d+)/g;
  */
 export function plainNumber(n) {
   if (!Number.isFinite(n)) return '?';
-  return Number.isInteger(n) ? BigInt(n).toString() : String(n);
+  return Number.isInteger(n) && Math.abs(n) >= 1e21 ? BigInt(n).toString() : String(n);
 }
 
 // Where no small fraction fits (a value that is not a ratio of small whole numbers), the

@@ -110,19 +110,20 @@ function pickMetalBesidePartner(solve, unknowns) {
 }
 
 // One trial of the metal at charge q: the others take their usual negative values, most
-// electronegative first, and the one left must come out whole and plausible.
-function metalChargeFits(solve, metal, q, othersByElectronegativity) {
+// electronegative first, and the one left must come out whole and plausible. An element that
+// has no usual value ends the taking and counts as 0.
+function metalChargeFits(solve, known, metal, q, othersByElectronegativity) {
   const { counts, charge } = solve.sp;
-  const trial = { ...solve.on, [metal]: q };
-  const queue = [...othersByElectronegativity];
-  while (queue.length > 1) {
-    const symbol = queue.shift();
+  let sum = known + q * counts[metal];
+  let next = 0;
+  while (othersByElectronegativity.length - next > 1) {
+    const symbol = othersByElectronegativity[next++];
     if (!has(NEG, symbol)) break;
-    trial[symbol] = NEG[symbol];
+    sum += NEG[symbol] * counts[symbol];
   }
-  if (queue.length !== 1) return false;
-  const last = queue[0];
-  const v = (charge - weightedSum(counts, trial, last)) / counts[last];
+  if (othersByElectronegativity.length - next !== 1) return false;
+  const last = othersByElectronegativity[next];
+  const v = (charge - sum) / counts[last];
   return Number.isInteger(v) && (!has(XOK, last) || XOK[last].includes(v));
 }
 
@@ -130,8 +131,9 @@ function pickMetalAmongMany(solve, unknowns) {
   const metal = firstMetalWithUsualCharges(unknowns);
   if (!metal) return unknowns;
   const others = unknowns.filter((s) => s !== metal).sort((a, b) => electronegativity(b) - electronegativity(a));
+  const known = weightedSum(solve.sp.counts, solve.on);
   const charges = COMMON[metal];
-  const q = charges.find((c) => metalChargeFits(solve, metal, c, others)) ?? charges[0];
+  const q = charges.find((c) => metalChargeFits(solve, known, metal, c, others)) ?? charges[0];
   assign(solve, metal, q, SAY.metalAmongMany(metal, q));
   return unknowns.filter((s) => s !== metal);
 }
@@ -207,7 +209,11 @@ export function oxCore(sp) {
   return strip(solve);
 }
 
-const singleSets = (on) => Object.fromEntries(Object.keys(on).map((s) => [s, [on[s]]]));
+function singleSets(on) {
+  const sets = {};
+  for (const symbol of Object.keys(on)) sets[symbol] = [on[symbol]];
+  return sets;
+}
 
 function bleachingPowder() {
   return {
@@ -261,5 +267,5 @@ export function oxNums(sp) {
   if (BLEACHING_POWDER.has(sp.f)) return bleachingPowder();
   const whole = oxCore(sp);
   if (!whole) return { on: {}, how: [], sets: {} };
-  return ammoniumSalt(sp) ?? { ...whole, sets: singleSets(whole.on) };
+  return ammoniumSalt(sp) ?? { on: whole.on, how: whole.how, sets: singleSets(whole.on) };
 }

@@ -5,6 +5,11 @@ import { ELX } from './elements.js';
 
 export const SUB = '₀₁₂₃₄₅₆₇₈₉';
 export const SUP = '⁰¹²³⁴⁵⁶⁷⁸⁹';
+const SUB_DIGIT = /[₀-₉]/g;
+const SUP_DIGIT_RUN = /[⁰¹²³⁴⁵⁶⁷⁸⁹]+/g;
+const NON_ASCII = /[\u0080-\uffff]/;
+const CARET_PAIR = /\^\s*\^/g;
+const CARET_DIGITS_CARET = /\^(\d+)\^([+-])/g;
 const HYDRATE_DOTS = /[·•∙*]/g;
 const ELECTRON_FORMS = new Set(['e', 'e^', 'e-', 'e^-', 'e(-)']);
 const STATE_SUFFIX = /\((s|l|g|aq)\)\s*$/i;
@@ -28,51 +33,32 @@ const digitRunEnd = (text, start) => {
   return end;
 };
 
-function superscriptDigitsToCaret(text) {
-  let out = '';
-  let inRun = false;
-  for (const c of text) {
-    const digit = SUP.indexOf(c);
-    if (digit < 0) {
-      out += c;
-      inRun = false;
-      continue;
-    }
-    out += (inRun ? '' : '^') + digit;
-    inRun = true;
-  }
-  return out;
-}
+const supDigitsToCaret = (run) => `^${Array.from(run, (c) => SUP.indexOf(c)).join('')}`;
 
-// "^{...}" loses its braces. The next closing brace is found once and reused, because a text
-// full of "^{" with no "}" would otherwise be rescanned from every opening.
+// "^{...}" loses its braces. A text full of "^{" with no "}" is scanned once, not once per "^{".
 function unbraceCarets(text) {
   let out = '';
-  let close = text.indexOf('}');
-  let i = 0;
-  while (i < text.length) {
-    if (close >= 0 && close < i) close = text.indexOf('}', i);
-    if (close < 0) return out + text.slice(i);
-    if (text[i] === '^' && text[i + 1] === '{') {
-      out += '^' + text.slice(i + 2, close);
-      i = close + 1;
-      continue;
-    }
-    out += text[i];
-    i++;
+  let from = 0;
+  for (let open = text.indexOf('^{'); open >= 0; open = text.indexOf('^{', from)) {
+    const close = text.indexOf('}', open + 2);
+    if (close < 0) break;
+    out += `${text.slice(from, open)}^${text.slice(open + 2, close)}`;
+    from = close + 1;
   }
-  return out;
+  return out + text.slice(from);
 }
 
 /** Normalises the notations a user may type into plain ASCII with caret charges. */
 export function cleanSp(s) {
-  let text = String(s).replace(/[₀-₉]/g, (c) => String(SUB.indexOf(c)));
-  text = superscriptDigitsToCaret(text);
-  text = unbraceCarets(text);
-  text = text.replaceAll('⁺', '^+').replaceAll('⁻', '^-');
-  text = text.replace(/\^\s*\^/g, '^');
-  text = text.replace(/\^(\d+)\^([+-])/g, '^$1$2');
-  return text.replace(HYDRATE_DOTS, '.').trim();
+  let text = String(s);
+  // Each pass runs only when its characters can be present: typing must feel instant.
+  const unicode = NON_ASCII.test(text);
+  if (unicode) text = text.replace(SUB_DIGIT, (c) => String(SUB.indexOf(c))).replace(SUP_DIGIT_RUN, supDigitsToCaret);
+  if (text.includes('^{')) text = unbraceCarets(text);
+  if (unicode) text = text.replaceAll('⁺', '^+').replaceAll('⁻', '^-');
+  if (text.indexOf('^') !== text.lastIndexOf('^')) text = text.replace(CARET_PAIR, '^').replace(CARET_DIGITS_CARET, '^$1$2');
+  if (unicode || text.includes('*')) text = text.replace(HYDRATE_DOTS, '.');
+  return text.trim();
 }
 
 const magnitude = (digits) => (digits === '' ? 1 : Number(digits));
@@ -155,6 +141,7 @@ export function parseGroup(s) {
 }
 
 function countAtoms(formula) {
+  if (!formula.includes('.') && !isDigit(formula[0])) return parseGroup(formula);
   const counts = {};
   for (const part of formula.split('.')) {
     const groupAt = digitRunEnd(part, 0);
@@ -175,7 +162,7 @@ export function parseSpecies(raw) {
     state = suffix[1].toLowerCase();
     text = text.slice(0, suffix.index).trim();
   }
-  if (ELECTRON_FORMS.has(text.replace(WHITESPACE, '').toLowerCase())) return electron();
+  if (/^e/i.test(text) && ELECTRON_FORMS.has(text.replace(WHITESPACE, '').toLowerCase())) return electron();
   const read = readCharge(text);
   const f = read.text.replace(WHITESPACE, '');
   if (!f) throw new Error('Empty formula');
