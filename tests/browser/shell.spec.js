@@ -264,8 +264,13 @@ test.describe('offline copy', () => {
   test('is the page as first read, whatever was done before saving, and works on its own', async ({ page, pageGuard }, testInfo) => {
     await openPage(page);
     await page.getByLabel('Formula').fill('SO4^2-');
-    await page.locator('.tab', { hasText: 'Quiz' }).click();
-    await page.locator('.tab', { hasText: 'Common oxidation states' }).click();
+    await tab(page, 'Practice').click();
+    await page.getByLabel('Your answer').fill('+2');
+    await page.getByLabel('Your answer').press('Enter');
+    await expect(page.locator('#pFb')).not.toBeEmpty();
+    await tab(page, 'Quiz').click();
+    await page.locator('#quizBody .qo').first().click();
+    await tab(page, 'Common oxidation states').click();
     await page.getByLabel('Search element').fill('iron');
 
     const copy = await saveCopy(page, testInfo.outputPath(OFFLINE_NAME));
@@ -290,7 +295,7 @@ test.describe('offline copy', () => {
     pageGuard.allow(copyUrl);
     await page.goto(copyUrl);
     await expect(page.getByLabel('Formula')).toHaveValue('K2Cr2O7');
-    await page.locator('.tab', { hasText: 'The rules' }).click();
+    await tab(page, 'The rules').click();
     expect(await shownPane(page)).toEqual({ pane: 'rules', tab: 'rules' });
     await expect(page.locator('#ostT tbody tr')).toHaveCount(86);
     expect(await saveCopy(page, testInfo.outputPath('copy-of-copy.html'))).toBe(copy);
