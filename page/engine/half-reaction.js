@@ -25,6 +25,7 @@ const NO_SPLIT =
   'Could not split this into two simple half-reactions (for example when one compound contains both the oxidised and the reduced element). Use the ordinary balancer.';
 const noElectrons = (type) =>
   `The ${LABEL[type].toLowerCase()} half-reaction balances in charge without any electrons, so it transfers none. Use the ordinary balancer.`;
+const CANCELLED = 'The two half-reactions cancel each other out completely, so nothing reacts. Check the equation.';
 const WRONG_WAY = {
   ox: 'The oxidation half-reaction takes up electrons once balanced, so it is not an oxidation. Use the ordinary balancer.',
   red: 'The reduction half-reaction gives off electrons once balanced, so it is not a reduction. Use the ordinary balancer.',
@@ -206,16 +207,21 @@ function simplify(tally) {
   return { t: 'Simplify', h: `All coefficients share a factor of ${g}; divide through by ${g}.` };
 }
 
+// Index of the first record with each key, counting every typed record, electrons included.
+function firstPlaces(list) {
+  const places = new Map();
+  list.forEach((sp, i) => {
+    if (!places.has(key(sp))) places.set(key(sp), i);
+  });
+  return places;
+}
+
 // The typed equation sets the final order; species the method added follow it.
 function inInputOrder(terms, L, R) {
-  const place = (sp) => {
-    const k = key(sp);
-    const left = L.findIndex((s) => key(s) === k);
-    if (left >= 0) return left;
-    const right = R.findIndex((s) => key(s) === k);
-    return right >= 0 ? right : ADDED_PLACE[sp.f];
-  };
-  return terms.map((term) => [place(term[0]), term]).sort((a, b) => a[0] - b[0]).map(([, term]) => term);
+  const left = firstPlaces(L);
+  const right = firstPlaces(R);
+  const place = ([sp]) => left.get(key(sp)) ?? right.get(key(sp)) ?? ADDED_PLACE[sp.f];
+  return terms.map((term) => [place(term), term]).sort((a, b) => a[0] - b[0]).map(([, term]) => term);
 }
 
 /** Balances L → R in acidic solution, or in basic when medium is "basic", with every step shown. */
@@ -249,5 +255,7 @@ export function halfMethod(L, R, medium) {
   if (simplified) steps.push(simplified);
 
   const result = tally.sides();
+  // A couple written both ways (NO2 + NO3⁻ → NO3⁻ + NO2) adds up to nothing at all.
+  if (!result.L.length || !result.R.length) throw new Error(CANCELLED);
   return { L: inInputOrder(result.L, L, R), R: inInputOrder(result.R, L, R), steps, ox, red };
 }
