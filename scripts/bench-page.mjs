@@ -18,14 +18,19 @@ const LOADS = 15;
 // in batches and divided.
 const BATCH = 50;
 
-// Set-up ends when its last statement hands out the hook; note that moment.
-function markSetupEnd() {
-  let hook;
-  Object.defineProperty(window, 'ON', {
-    configurable: true,
-    get: () => hook,
-    set: (value) => { hook = value; window.__setupEnd = performance.now(); },
-  });
+// The interface script starts by capturing the page and ends its set-up by handing out the hook;
+// note both moments (performance.now() counts from the start of navigation).
+function markSetup() {
+  const noteWhen = (name, mark) => {
+    let held;
+    Object.defineProperty(window, name, {
+      configurable: true,
+      get: () => held,
+      set: (value) => { held = value; window[mark] = performance.now(); },
+    });
+  };
+  noteWhen('__SRC__', '__interfaceStart');
+  noteWhen('ON', '__setupEnd');
 }
 
 function quantile(values, q) {
@@ -36,15 +41,18 @@ function quantile(values, q) {
 const ms = (value) => `${value.toFixed(3)} ms`;
 
 async function setupTimes(browser) {
-  const times = [];
+  const total = [];
+  const interfaceOnly = [];
   for (let load = 0; load < LOADS; load++) {
     const page = await browser.newPage();
-    await page.addInitScript(markSetupEnd);
+    await page.addInitScript(markSetup);
     await page.goto(pathToFileURL(PAGE).href);
-    times.push(await page.evaluate(() => window.__setupEnd));
+    const { start, end } = await page.evaluate(() => ({ start: window.__interfaceStart, end: window.__setupEnd }));
+    total.push(end);
+    interfaceOnly.push(end - start);
     await page.close();
   }
-  return times;
+  return { total, interfaceOnly };
 }
 
 // Mean time of one input event per formula: the handler parses, solves and rebuilds the output;
@@ -88,7 +96,8 @@ async function main() {
     const quiz = await page.evaluate(timeQuizzes, { batch: 20, rounds: 15 });
 
     console.log(`page size:                         ${statSync(PAGE).size} bytes`);
-    console.log(`set-up, navigation to end (${LOADS} loads): median ${ms(quantile(setup, 0.5))}, p95 ${ms(quantile(setup, 0.95))}`);
+    console.log(`set-up, navigation to end (${LOADS} loads): median ${ms(quantile(setup.total, 0.5))}, p95 ${ms(quantile(setup.total, 0.95))}`);
+    console.log(`  of which the interface script's set-up:  median ${ms(quantile(setup.interfaceOnly, 0.5))}, p95 ${ms(quantile(setup.interfaceOnly, 0.95))}`);
     console.log(`calculator input event (60 formulas):    median ${ms(quantile(handler, 0.5))}, p95 ${ms(quantile(handler, 0.95))}`);
     console.log(`  the same with layout of the output:    median ${ms(quantile(withLayout, 0.5))}, p95 ${ms(quantile(withLayout, 0.95))}`);
     console.log(`new quiz, built and shown:               median ${ms(quantile(quiz, 0.5))}, p95 ${ms(quantile(quiz, 0.95))}`);
