@@ -4,6 +4,7 @@ const MAX_DENOMINATOR = 10000;
 const TOLERANCE = 1e-9;
 const HTML_SPECIAL = /[&<>"]/g;
 const HTML_ENTITY = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };
+const DOT = /\./g;
 const SUBSCRIPT_RUN = /([A-Za-z)\]])(\d+)/g;
 
 /**
@@ -54,7 +55,7 @@ const coefficientMarkup = (c) => (c == null || c === 1 ? '' : `<b class="cf">${p
 /** Formula markup of a species, without its state. */
 export function fHTML(sp) {
   if (sp.e) return `e<sup>${MINUS}</sup>`;
-  const formula = escapeHTML(sp.f).replaceAll('.', '·').replace(SUBSCRIPT_RUN, '$1<sub>$2</sub>');
+  const formula = escapeHTML(sp.f).replace(DOT, '·').replace(SUBSCRIPT_RUN, '$1<sub>$2</sub>');
   return formula + chargeMarkup(sp.charge);
 }
 

@@ -15,7 +15,7 @@ const MAX_MAGNITUDE = 8;
 const ABOVE_MAXIMUM = 1e-9;
 const NOT_IN_PREF = 10;
 
-const has = (map, key) => Object.hasOwn(map, key);
+const has = (map, key) => Object.prototype.hasOwnProperty.call(map, key);
 const strip = ({ on, how }) => ({ on, how });
 
 // Value × atoms over the elements that have a value, leaving `skip` out.
@@ -88,7 +88,7 @@ function assign(solve, symbol, value, step) {
 const firstMetalWithUsualCharges = (unknowns) => unknowns.find((s) => isMetal(s) && has(COMMON, s));
 
 // Two unknowns, one a metal: try its usual charges and keep the one that leaves the partner
-// at its most plausible value (K2MnO4-like salts, FeS2, Hg2Cl2).
+// at its most plausible value (FeS2, Hg2Cl2, SnCl4).
 function pickMetalBesidePartner(solve, unknowns) {
   const { counts, charge } = solve.sp;
   const metal = firstMetalWithUsualCharges(unknowns);
@@ -265,7 +265,9 @@ function ammoniumSalt(sp) {
  */
 export function oxNums(sp) {
   if (BLEACHING_POWDER.has(sp.f)) return bleachingPowder();
+  const salt = ammoniumSalt(sp);
+  if (salt) return salt;
   const whole = oxCore(sp);
   if (!whole) return { on: {}, how: [], sets: {} };
-  return ammoniumSalt(sp) ?? { on: whole.on, how: whole.how, sets: singleSets(whole.on) };
+  return { on: whole.on, how: whole.how, sets: singleSets(whole.on) };
 }

@@ -7,6 +7,8 @@ export const SUB = '₀₁₂₃₄₅₆₇₈₉';
 export const SUP = '⁰¹²³⁴⁵⁶⁷⁸⁹';
 const SUB_DIGIT = /[₀-₉]/g;
 const SUP_DIGIT_RUN = /[⁰¹²³⁴⁵⁶⁷⁸⁹]+/g;
+const SUP_PLUS = /⁺/g;
+const SUP_MINUS = /⁻/g;
 const NON_ASCII = /[\u0080-\uffff]/;
 const CARET_PAIR = /\^\s*\^/g;
 const CARET_DIGITS_CARET = /\^(\d+)\^([+-])/g;
@@ -55,7 +57,7 @@ export function cleanSp(s) {
   const unicode = NON_ASCII.test(text);
   if (unicode) text = text.replace(SUB_DIGIT, (c) => String(SUB.indexOf(c))).replace(SUP_DIGIT_RUN, supDigitsToCaret);
   if (text.includes('^{')) text = unbraceCarets(text);
-  if (unicode) text = text.replaceAll('⁺', '^+').replaceAll('⁻', '^-');
+  if (unicode) text = text.replace(SUP_PLUS, '^+').replace(SUP_MINUS, '^-');
   if (text.indexOf('^') !== text.lastIndexOf('^')) text = text.replace(CARET_PAIR, '^').replace(CARET_DIGITS_CARET, '^$1$2');
   if (unicode || text.includes('*')) text = text.replace(HYDRATE_DOTS, '.');
   return text.trim();
