@@ -305,9 +305,14 @@ TEST(LauncherRun, LinksPlantedInTheTemporaryFolderAreNotFollowed) {
   sandbox.SetEnv("HOME", std::nullopt);
   sandbox.MakeFolder("tmp/Halvorine", 0755, LauncherUser());
   sandbox.MakeFolder("tmp/Halvorine/OxidationNumbers", 0755, LauncherUser());
-  sandbox.MakeFolder("victim", 0777, 0);
-  WriteFile(sandbox.At("victim/a"), "precious a", 0666);
-  WriteFile(sandbox.At("victim/b"), "precious b", 0666);
+  sandbox.MakeFolder("victim", 0755, LauncherUser());
+  // The victim's own files: the launcher could write them, if it let itself be led there.
+  WriteFile(sandbox.At("victim/a"), "precious a", 0644);
+  WriteFile(sandbox.At("victim/b"), "precious b", 0644);
+  if (IsRoot()) {
+    ASSERT_EQ(chown(sandbox.At("victim/a").c_str(), kLauncherUser, kLauncherUser), 0);
+    ASSERT_EQ(chown(sandbox.At("victim/b").c_str(), kLauncherUser, kLauncherUser), 0);
+  }
   ASSERT_EQ(symlink(sandbox.At("victim/a").c_str(), sandbox.TempPage().c_str()), 0);
   ASSERT_EQ(symlink(sandbox.At("victim/b").c_str(), sandbox.Fallback().c_str()), 0);
 
@@ -316,25 +321,30 @@ TEST(LauncherRun, LinksPlantedInTheTemporaryFolderAreNotFollowed) {
   EXPECT_EQ(ReadFile(sandbox.At("victim/b")), "precious b");
 }
 
-TEST(LauncherRun, FoldersOfAnotherUserInTheTemporaryFolderAreNotWrittenInto) {
+TEST(LauncherRun, NamesOthersCanReplaceInTheTemporaryFolderAreNotWrittenInto) {
   if (!IsRoot()) GTEST_SKIP() << "needs root to make files of another user";
   const struct {
     const char* name;
     void (*plant)(Sandbox&);
   } cases[] = {
-      {"brand folder of another user",
-       [](Sandbox& s) { s.MakeFolder("tmp/Halvorine", 0777, kOtherUser); }},
-      {"link of another user to a folder of theirs",
+      {"brand folder of another user, writable by the launcher's group",
        [](Sandbox& s) {
-         s.MakeFolder("theirs", 0777, kOtherUser);
-         s.MakeFolder("theirs/OxidationNumbers", 0777, kOtherUser);
-         symlink(s.At("theirs").c_str(), s.At("tmp/Halvorine").c_str());
+         s.MakeFolder("tmp/Halvorine", 0775, kOtherUser);
+         chown(s.At("tmp/Halvorine").c_str(), kOtherUser, kLauncherUser);
+       }},
+      {"brand folder open to everybody",
+       [](Sandbox& s) { s.MakeFolder("tmp/Halvorine", 0777, kLauncherUser); }},
+      {"link of another user to a folder of the launcher's user",
+       [](Sandbox& s) {
+         s.MakeFolder("elsewhere", 0755, kLauncherUser);
+         s.MakeFolder("elsewhere/OxidationNumbers", 0755, kLauncherUser);
+         symlink(s.At("elsewhere").c_str(), s.At("tmp/Halvorine").c_str());
          lchown(s.At("tmp/Halvorine").c_str(), kOtherUser, kOtherUser);
        }},
       {"page file of another user",
        [](Sandbox& s) {
          s.MakeFolder("tmp/Halvorine", 0755, kLauncherUser);
-         s.MakeFolder("tmp/Halvorine/OxidationNumbers", 0777, kLauncherUser);
+         s.MakeFolder("tmp/Halvorine/OxidationNumbers", 0755, kLauncherUser);
          WriteFile(s.TempPage(), "theirs", 0666);
          chown(s.TempPage().c_str(), kOtherUser, kOtherUser);
        }},
