@@ -10,8 +10,6 @@ export const PAGE_URL = pathToFileURL(PAGE_PATH).href;
 
 const AXE_PATH = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
-// Blob URLs are the page's own memory (the offline copy); anything else must be a file the test
-// itself opened.
 const withoutFragment = (url) => url.split('#')[0];
 
 export const test = base.extend({
@@ -23,6 +21,8 @@ export const test = base.extend({
       if (message.type() === 'error') faults.push(`console error: ${message.text()}`);
     });
     context.on('weberror', (webError) => faults.push(`page error: ${webError.error().message}`));
+    // Blob URLs are the page's own memory (the offline copy); anything else must be a file the
+    // test itself opened.
     context.on('request', (request) => {
       const url = request.url();
       if (!url.startsWith('blob:') && !allowed.has(withoutFragment(url))) faults.push(`request: ${url}`);
