@@ -25,7 +25,8 @@ export function rnd(list) {
   return list[Math.floor(Math.random() * list.length)];
 }
 
-// An element with one known value that is not excluded: the quiz asks only about these.
+// An element with a single known value that is not on the excluded list: practice and quiz
+// ask only about these (practice adds its own exceptions below).
 export function askable(result, symbol, excluded) {
   const list = (result.sets || {})[symbol];
   return result.on[symbol] != null && !(list && list.length > 1) && !excluded.has(symbol);
