@@ -51,8 +51,13 @@ export async function shownPane(page) {
 // part of the design, so axe is not asked about it.
 const AXE_EXEMPT = ['.brand'];
 
+// A full axe run over the long states table takes many seconds on a busy two-core machine.
+const AXE_RUN_ALLOWANCE = 30_000;
+
 /** Serious and critical axe-core findings inside the element matched by selector. */
 export async function axeFindings(page, selector) {
+  const info = test.info();
+  info.setTimeout(info.timeout + AXE_RUN_ALLOWANCE);
   await page.addScriptTag({ path: AXE_PATH });
   const context = { include: [selector], exclude: AXE_EXEMPT };
   const results = await page.evaluate((within) => window.axe.run(within), context);
