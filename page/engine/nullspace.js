@@ -1,7 +1,7 @@
 // Null space of an integer matrix by Gauss–Jordan elimination, exact at every step. The reduced
 // row echelon form is unique, so the basis does not depend on the order of the rows, nor on which
 // of the two exact routes below produced it.
-import { fr, fsub, fmul, fdiv, gcd, bigGcd, bigLcm, safe, Inexact, checkWhole, toSafeNumber } from './rational.js';
+import { fr, fsub, fmul, fdiv, gcd, bigGcd, bigLcm, Inexact, checkWhole, toSafeNumber } from './rational.js';
 
 const isZeroPair = (x) => x[0] === 0n;
 
@@ -35,30 +35,37 @@ function reduceRational(A, ncol) {
   return pivots;
 }
 
-function commonFactor(row) {
+function maxAbs(row) {
+  let m = 0;
+  for (const x of row) m = Math.max(m, Math.abs(x));
+  return m;
+}
+
+// p·target − e·pivotRow, divided by its common factor. The bound is checked before any entry is
+// computed: under 2^53 every product and difference below is exact, so none needs its own check.
+function eliminate(target, pivotRow, p, e, pivotRowMax) {
+  if (!(Math.abs(p) * maxAbs(target) + Math.abs(e) * pivotRowMax <= Number.MAX_SAFE_INTEGER)) throw new Inexact();
+  const next = new Array(target.length);
   let g = 0;
-  for (const x of row) {
-    if (x !== 0) g = gcd(g, x);
-    if (g === 1) break;
+  for (let j = 0; j < target.length; j++) {
+    next[j] = p * target[j] - e * pivotRow[j];
+    if (g !== 1 && next[j] !== 0) g = gcd(g, next[j]);
   }
-  return g;
+  if (g > 1) for (let j = 0; j < next.length; j++) next[j] /= g;
+  return next;
 }
 
 // The same elimination kept fraction-free: each row stays a whole-number multiple of its reduced
-// form, divided by its common factor after every step. No gcd per entry, so it is several times
-// cheaper; it throws Inexact as soon as a value would pass 2^53.
+// form, divided by its common factor after every step. With no fractions and no BigInt it is
+// several times cheaper; it throws Inexact rather than let a value pass 2^53.
 function reduceWhole(A, ncol) {
   const pivots = [];
   for (let c = 0, r = 0; c < ncol && r < A.length; c++) {
     if (!swapPivotUp(A, r, c, (x) => x === 0)) continue;
     const row = A[r];
-    const p = row[c];
+    const rowMax = maxAbs(row);
     for (let i = 0; i < A.length; i++) {
-      const e = A[i][c];
-      if (i === r || e === 0) continue;
-      const next = A[i].map((x, j) => (row[j] === 0 ? safe(p * x) : safe(safe(p * x) - safe(e * row[j]))));
-      const g = commonFactor(next);
-      A[i] = g > 1 ? next.map((x) => x / g) : next;
+      if (i !== r && A[i][c] !== 0) A[i] = eliminate(A[i], row, row[c], A[i][c], rowMax);
     }
     pivots.push(c);
     r++;

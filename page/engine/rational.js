@@ -41,12 +41,6 @@ export function toSafeNumber(x) {
 /** Raised by the fast path, which then leaves the work to BigInt. */
 export class Inexact extends Error {}
 
-/** An ordinary-number step of the fast path, which must not round. */
-export function safe(x) {
-  if (!Number.isSafeInteger(x)) throw new Inexact();
-  return x;
-}
-
 export function bigGcd(a, b) {
   if (a < 0n) a = -a;
   if (b < 0n) b = -b;
