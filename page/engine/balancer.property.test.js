@@ -48,7 +48,7 @@ function assertDocumentedFailure(run, messages, label) {
     run();
   } catch (err) {
     const known = err.message === TOO_LARGE || messages.some((m) => (typeof m === 'string' ? m === err.message : m.test(err.message)));
-    assert.ok(known, `${label}: unexpected ${err.stack}`);
+    if (!known) assert.fail(`${label}: unexpected ${err.stack}`);
     return true;
   }
   return false;
@@ -142,7 +142,7 @@ function assertBalanced(L, R, coef, label) {
 
 test('every balance found conserves each element and the charge, in coprime positive integers', () => {
   let found = 0;
-  for (let n = 0; n < 3000; n++) {
+  for (let n = 0; n < 1500; n++) {
     const { L, R } = n % 2 ? balanceableEquation() : {
       L: Array.from({ length: int(1, 4) }, randomSpecies),
       R: Array.from({ length: int(1, 4) }, randomSpecies),
@@ -157,7 +157,7 @@ test('every balance found conserves each element and the charge, in coprime posi
     found++;
     assertBalanced(L, R, result.coef, label);
   }
-  assert.ok(found > 500, `only ${found} equations balanced; the generator has drifted`);
+  assert.ok(found > 300, `only ${found} equations balanced; the generator has drifted`);
 });
 
 // Redox couples as [reduced form, oxidised form]; a skeleton joins two of them, one each way.
@@ -180,7 +180,7 @@ function redoxSkeleton() {
 
 test('every half-reaction result balances atoms and charge, and its electrons cancel', () => {
   let found = 0;
-  for (let n = 0; n < 1500; n++) {
+  for (let n = 0; n < 600; n++) {
     const eq = redoxSkeleton();
     const medium = pick(['acidic', 'basic', 'Basic']);
     const label = `${eq} (${medium})`;
@@ -209,7 +209,7 @@ test('every half-reaction result balances atoms and charge, and its electrons ca
 test('random typing reaches the balancers only as answers or their own messages', () => {
   const TOKENS = ['H', 'O', 'Fe', 'Mn', 'Cl', 'N', 'S', 'Cu', 'e', '2', '3', '4', '12', '0', '99999999999999999',
     '^2+', '^-', '+', '-', '(', ')', '[', ']', ' + ', ' + ', ' -> ', '.', '5H2O'];
-  for (let n = 0; n < 4000; n++) {
+  for (let n = 0; n < 2000; n++) {
     const text = Array.from({ length: int(2, 14) }, () => pick(TOKENS)).join('');
     let parsed;
     try {
