@@ -101,7 +101,9 @@ class Sandbox {
   void MakeFolder(const std::string& relative, mode_t mode, uid_t owner) {
     mkdir(At(relative).c_str(), mode);
     chmod(At(relative).c_str(), mode);
-    if (IsRoot()) ASSERT_EQ(lchown(At(relative).c_str(), owner, owner), 0) << relative;
+    if (IsRoot()) {
+      ASSERT_EQ(lchown(At(relative).c_str(), owner, owner), 0) << relative;
+    }
   }
 
   void SetEnv(const std::string& name, std::optional<std::string> value) {
