@@ -1,7 +1,7 @@
 // Balances an equation exactly: one matrix row per element (and one for charge), one column per
 // species, and the coefficients as the single basis vector of the matrix's null space.
-import { nullspace, toBigInts } from './nullspace.js';
-import { exact, toSafeNumber } from './rational.js';
+import { nullspace, toInts } from './nullspace.js';
+import { exact } from './rational.js';
 
 const NO_SOLUTION = 'No balanced form exists — check the formulas (and charges).';
 const WRONG_SIDE =
@@ -39,9 +39,9 @@ export function balance(L, R) {
   const basis = nullspace(rows, species.length);
   if (basis.length === 0) throw new Error(NO_SOLUTION);
   if (basis.length > 1) return { multi: true, dim: basis.length, els };
-  const coef = toBigInts(basis[0]);
-  if (coef.some((c) => c <= 0n)) throw new Error(WRONG_SIDE);
-  return { coef: coef.map(toSafeNumber), els };
+  const coef = toInts(basis[0]);
+  if (coef.some((c) => c <= 0)) throw new Error(WRONG_SIDE);
+  return { coef, els };
 }
 
 function sideTotal(side, coefs, amountOf) {

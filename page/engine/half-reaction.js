@@ -3,8 +3,8 @@
 // right or refused.
 import { oxNums } from './solver.js';
 import { fHTML, hh, fmtON } from './display.js';
-import { nullspace, toBigInts } from './nullspace.js';
-import { gcd, lcm, exact, toSafeNumber } from './rational.js';
+import { nullspace, toInts } from './nullspace.js';
+import { gcd, lcm, exact } from './rational.js';
 import { elementsOf } from './balance.js';
 
 const freeze = (sp) => Object.freeze({ ...sp, counts: Object.freeze(sp.counts) });
@@ -116,9 +116,9 @@ function atomBalance(half) {
     species.length,
   );
   if (basis.length !== 1) throw new Error(NO_SPLIT);
-  const coef = toBigInts(basis[0]);
-  if (coef.some((c) => c <= 0n)) throw new Error(NO_SPLIT);
-  return coef.map(toSafeNumber);
+  const coef = toInts(basis[0]);
+  if (coef.some((c) => c <= 0)) throw new Error(NO_SPLIT);
+  return coef;
 }
 
 function balanceHalf(half) {

@@ -114,17 +114,15 @@ export function nullspace(M, ncol) {
   }
 }
 
-/** The smallest whole-number multiple of a rational vector, as BigInts, first nonzero entry positive. */
-export function toBigInts(v) {
+/**
+ * The smallest whole-number multiple of a rational vector, first nonzero entry positive, as
+ * ordinary numbers; refuses rather than rounds when an entry is past 2^53.
+ */
+export function toInts(v) {
   const m = v.reduce((acc, x) => bigLcm(acc, x[1]), 1n);
   const whole = v.map(([n, d]) => (n * m) / d);
   const g = whole.reduce(bigGcd, 0n) || 1n;
   const ints = whole.map((x) => x / g);
   const lead = ints.find((x) => x !== 0n);
-  return lead < 0n ? ints.map((x) => -x) : ints;
-}
-
-/** The same as ordinary numbers; refuses rather than rounds when an entry is past 2^53. */
-export function toInts(v) {
-  return toBigInts(v).map(toSafeNumber);
+  return (lead < 0n ? ints.map((x) => -x) : ints).map(toSafeNumber);
 }
