@@ -137,8 +137,7 @@ const halfTimings = SIZES.map((n) => {
 });
 growthTable('halfMethod, basic solution', halfTimings);
 
-// Scaled rows push the elimination past 2^53, onto the BigInt path that never rounds.
-const bigL = [{ f: 'X', counts: { H: 2 ** 40 + 15, O: 0 }, charge: 0, state: '' }, { f: 'Y', counts: { O: 2 ** 41 - 1 }, charge: 0, state: '' }];
-const bigR = [{ f: 'Z', counts: { H: 2 * (2 ** 40 + 15), O: 2 ** 41 - 1 }, charge: 0, state: '' }];
-const bigUs = median(Array.from({ length: 21 }, () => timeCall(() => balance(bigL, bigR))));
-console.log(`\nExact path past 2^53 (3 species with counts near 2^41): median ${bigUs.toFixed(1)} µs per balance`);
+// Eliminating these counts passes 2^53 on the way, so the work moves to the BigInt path.
+const big = parseEquation('H1073741827O + HO2147483647 -> H1073741828O2147483648');
+const bigUs = median(Array.from({ length: 21 }, () => timeCall(() => balance(big.L, big.R))));
+console.log(`\nExact BigInt path (intermediate values past 2^53, answer 1, 1, 1): median ${bigUs.toFixed(1)} µs per balance`);

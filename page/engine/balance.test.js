@@ -59,6 +59,8 @@ test('explains why an equation cannot be balanced', () => {
 test('coefficients up to 2^53 − 1 are exact and larger ones are refused', () => {
   // 9007199254740991 = 441650591 × 20394401: the lcm of the two counts is exactly the limit.
   assert.deepEqual(balanced('H441650591 + O20394401 -> HO').coef, [20394401, 441650591, 9007199254740991]);
+  // Elimination passes 2^53 on the way (2^30 × 2^31), yet the answer is small and exact.
+  assert.deepEqual(balanced('H1073741827O + HO2147483647 -> H1073741828O2147483648').coef, [1, 1, 1]);
   // 2^27 × (2^27 + 1) is past the limit, so no rounded answer may come back.
   assert.throws(() => balanced('H134217728 + O134217729 -> HO'), { message: TOO_LARGE });
   assert.throws(() => balanced('H9007199254740993 -> H2'), { message: TOO_LARGE }, 'count already rounded');
