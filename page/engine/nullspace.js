@@ -37,7 +37,10 @@ function reduceRational(A, ncol) {
 
 function maxAbs(row) {
   let m = 0;
-  for (const x of row) m = Math.max(m, Math.abs(x));
+  for (let j = 0; j < row.length; j++) {
+    const a = Math.abs(row[j]);
+    if (a > m) m = a;
+  }
   return m;
 }
 
@@ -45,11 +48,12 @@ function maxAbs(row) {
 // computed: under 2^53 every product and difference below is exact, so none needs its own check.
 function eliminate(target, pivotRow, p, e, pivotRowMax) {
   if (!(Math.abs(p) * maxAbs(target) + Math.abs(e) * pivotRowMax <= Number.MAX_SAFE_INTEGER)) throw new Inexact();
-  const next = new Array(target.length);
+  const next = [];
   let g = 0;
   for (let j = 0; j < target.length; j++) {
-    next[j] = p * target[j] - e * pivotRow[j];
-    if (g !== 1 && next[j] !== 0) g = gcd(g, next[j]);
+    const x = p * target[j] - e * pivotRow[j];
+    next.push(x);
+    if (g !== 1 && x !== 0) g = gcd(g, x);
   }
   if (g > 1) for (let j = 0; j < next.length; j++) next[j] /= g;
   return next;
