@@ -1,7 +1,7 @@
 // Null space of an integer matrix by Gauss–Jordan elimination, exact at every step. The reduced
 // row echelon form is unique, so the basis does not depend on the order of the rows, nor on which
 // of the two exact routes below produced it.
-import { fr, fsub, fmul, fdiv, gcd, bigGcd, bigLcm, Inexact, checkWhole, toSafeNumber } from './rational.js';
+import { fr, fsub, fmul, fdiv, gcd, bigGcd, bigLcm, checkWhole, toSafeNumber } from './rational.js';
 
 const isZeroPair = (x) => x[0] === 0n;
 
@@ -44,10 +44,11 @@ function maxAbs(row) {
   return m;
 }
 
-// p·target − e·pivotRow, divided by its common factor. The bound is checked before any entry is
-// computed: under 2^53 every product and difference below is exact, so none needs its own check.
+// p·target − e·pivotRow, divided by its common factor; null when a value could pass 2^53. The
+// bound is checked before any entry is computed: under it every product and difference below is
+// exact, so none needs its own check.
 function eliminate(target, pivotRow, p, e, pivotRowMax) {
-  if (!(Math.abs(p) * maxAbs(target) + Math.abs(e) * pivotRowMax <= Number.MAX_SAFE_INTEGER)) throw new Inexact();
+  if (!(Math.abs(p) * maxAbs(target) + Math.abs(e) * pivotRowMax <= Number.MAX_SAFE_INTEGER)) return null;
   const next = [];
   let g = 0;
   for (let j = 0; j < target.length; j++) {
@@ -61,7 +62,7 @@ function eliminate(target, pivotRow, p, e, pivotRowMax) {
 
 // The same elimination kept fraction-free: each row stays a whole-number multiple of its reduced
 // form, divided by its common factor after every step. With no fractions and no BigInt it is
-// several times cheaper; it throws Inexact rather than let a value pass 2^53.
+// several times cheaper. Returns null, rather than round, as soon as a value would pass 2^53.
 function reduceWhole(A, ncol) {
   const pivots = [];
   for (let c = 0, r = 0; c < ncol && r < A.length; c++) {
@@ -69,7 +70,9 @@ function reduceWhole(A, ncol) {
     const row = A[r];
     const rowMax = maxAbs(row);
     for (let i = 0; i < A.length; i++) {
-      if (i !== r && A[i][c] !== 0) A[i] = eliminate(A[i], row, row[c], A[i][c], rowMax);
+      if (i === r || A[i][c] === 0) continue;
+      A[i] = eliminate(A[i], row, row[c], A[i][c], rowMax);
+      if (!A[i]) return null;
     }
     pivots.push(c);
     r++;
@@ -98,7 +101,7 @@ function basis(pivots, ncol, minusEntry) {
 function wholeBasis(M, ncol) {
   const A = M.map((row) => row.slice());
   const pivots = reduceWhole(A, ncol);
-  return basis(pivots, ncol, (i, c, f) => fr(BigInt(-A[i][f]), BigInt(A[i][c])));
+  return pivots && basis(pivots, ncol, (i, c, f) => fr(BigInt(-A[i][f]), BigInt(A[i][c])));
 }
 
 function rationalBasis(M, ncol) {
@@ -110,12 +113,8 @@ function rationalBasis(M, ncol) {
 /** A basis of the null space of the integer matrix M, as vectors of BigInt rational pairs. */
 export function nullspace(M, ncol) {
   M.forEach((row) => row.forEach(checkWhole));
-  try {
-    return wholeBasis(M, ncol);
-  } catch (err) {
-    if (!(err instanceof Inexact)) throw err;
-    return rationalBasis(M, ncol);
-  }
+  // Most chemical matrices never leave the safe range, where ordinary numbers do the work.
+  return wholeBasis(M, ncol) ?? rationalBasis(M, ncol);
 }
 
 /**

@@ -38,9 +38,6 @@ export function toSafeNumber(x) {
   return Number(x);
 }
 
-/** Raised by the fast path, which then leaves the work to BigInt. */
-export class Inexact extends Error {}
-
 export function bigGcd(a, b) {
   if (a < 0n) a = -a;
   if (b < 0n) b = -b;
