@@ -3,6 +3,7 @@
 // multiply by 8 each time the size doubles), and the 9-species equation that is the target.
 // Run: node scripts/bench-balance.mjs
 import '../page/engine/index.js';
+import { seededRandom } from '../tests/support/seeded-random.js';
 
 const { balance, halfMethod, parseEquation } = globalThis.BAL;
 const SIZES = [5, 10, 20, 40];
@@ -22,17 +23,7 @@ const SPECTATORS = [
   'CO3^2-', 'HCO3^-', 'NO3^-', 'SiO3^2-', 'BO3^3-', 'SeO4^2-', 'MoO4^2-', 'WO4^2-', 'Ni^2+', 'Co^2+', 'In^3+',
 ];
 
-function mulberry32(seed) {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-const random = mulberry32(2026);
+const random = seededRandom(2026);
 const int = (lo, hi) => lo + Math.floor(random() * (hi - lo + 1));
 const formula = (counts) => Object.entries(counts).map(([el, c]) => el + c).join('');
 

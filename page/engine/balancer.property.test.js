@@ -7,21 +7,11 @@ import { balance, atomTable } from './balance.js';
 import { halfMethod } from './half-reaction.js';
 import { parseEquation } from './equation.js';
 import { gcd, TOO_LARGE } from './rational.js';
+import { seededRandom } from '../../tests/support/seeded-random.js';
 
 const SEED = 5260053;
 
-function mulberry32(seed) {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-
-const random = mulberry32(SEED);
+const random = seededRandom(SEED);
 const int = (lo, hi) => lo + Math.floor(random() * (hi - lo + 1));
 const pick = (list) => list[int(0, list.length - 1)];
 const shuffled = (list) => list.map((x) => [random(), x]).sort((a, b) => a[0] - b[0]).map(([, x]) => x);

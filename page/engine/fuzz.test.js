@@ -7,6 +7,7 @@ import { parseEquation } from './equation.js';
 import { oxNums } from './solver.js';
 import { fHTML, fmtON } from './display.js';
 import { ELX } from './elements.js';
+import { seededRandom } from '../../tests/support/seeded-random.js';
 
 const SEED = 20261216;
 const SPECIES_CASES = 30000;
@@ -38,18 +39,7 @@ const TOKENS = [
 ];
 const ARROWS = ['->', '=', '=>', '<=>', '→', '⟶', '⇌', '⇒', '-->', ''];
 
-function mulberry32(seed) {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-
-const random = mulberry32(SEED);
+const random = seededRandom(SEED);
 const pick = (list) => list[Math.floor(random() * list.length)];
 const randomText = (maxTokens) => Array.from({ length: 1 + Math.floor(random() * maxTokens) }, () => pick(TOKENS)).join('');
 // Mostly well-formed terms, so that many equations get past the species parser.
