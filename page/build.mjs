@@ -30,7 +30,9 @@ async function bundle(entry) {
 
 // Each script runs inside its own function so that only the names it hands to window are global.
 async function engineScript() {
-  return `(function () {\n'use strict';\n${await bundle('engine/index.js')}\n})();`;
+  // The "!" marks the engine's heading comment as one esbuild must keep; the page shows it plain.
+  const code = (await bundle('engine/index.js')).replace('//! HVE equation', '// HVE equation');
+  return `(function () {\n'use strict';\n${code}\n})();`;
 }
 
 async function interfaceScript() {

@@ -84,8 +84,8 @@ export function checkP() {
   pn += 1;
   if (right) ps += 1;
   const verdict = el('p', { class: right ? 'okt' : 'badt' },
-    el('b', {}, right ? 'Correct:' : 'Not quite:'),
-    ` ${ce} is ${F(correct)}. ${cur.r.how.join(' ')}`);
+    el('b', {}, right ? 'Correct' : 'Not quite'),
+    `: ${ce} is ${F(correct)}. ${cur.r.how.join(' ')}`);
   $('#pFb').replaceChildren(verdict, el('p', { class: 'muted small' }, `Score ${ps} / ${pn}`));
 }
 

@@ -44,7 +44,7 @@ test.describe('practice', () => {
       right += 1;
       await expect(verdict(page)).toHaveClass('okt');
       await expect(verdict(page)).toHaveText(`Correct: ${expected.symbol} is ${expected.text}. ${expected.how}`);
-      await expect(verdict(page).locator('b')).toHaveText('Correct:');
+      await expect(verdict(page).locator('b')).toHaveText('Correct');
       await expect(scoreLine(page)).toHaveText(`Score ${right} / ${judged}`);
       // Enter once answered moves on to a fresh, empty question.
       await answerBox(page).press('Enter');
