@@ -64,7 +64,12 @@ std::string JoinPath(std::initializer_list<std::string_view> parts, PathStyle st
   std::string joined;
   for (std::string_view part : parts) {
     if (part.empty()) continue;
-    if (!joined.empty()) joined += Separator(style);
+    if (!joined.empty()) {
+      // Only the first part may bring a root: a separator meeting a separator at the join
+      // would otherwise turn a base of "\" into the start of a network path.
+      while (!part.empty() && IsSeparator(part.front(), style)) part.remove_prefix(1);
+      if (!IsSeparator(joined.back(), style)) joined += Separator(style);
+    }
     joined += part;
   }
   const PathParts split = SplitPath(joined, style);

@@ -20,7 +20,8 @@ struct PathParts {
 PathParts SplitPath(std::string_view path, PathStyle style);
 
 /// Joins the non-empty parts with single separators. Runs of separators collapse, Windows
-/// slashes become backslashes, and no separator is left at the end except on a root.
+/// slashes become backslashes, and no separator is left at the end except on a root. Only the
+/// first part sets the root: the separators a later part starts with are joining ones.
 std::string JoinPath(std::initializer_list<std::string_view> parts, PathStyle style);
 
 /// True for "C:\..." and "\\server\..." on Windows and for "/..." on POSIX; a Windows path

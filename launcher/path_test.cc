@@ -18,6 +18,10 @@ TEST(JoinPath, WindowsRules) {
       {{"C:\\"}, "C:\\"},
       {{"C:\\Temp\\"}, "C:\\Temp"},
       {{"\\"}, "\\"},
+      {{"\\", "Halvorine", "OxidationNumbers"}, "\\Halvorine\\OxidationNumbers"},
+      {{"/", "Halvorine"}, "\\Halvorine"},
+      {{"\\", "\\Halvorine"}, "\\Halvorine"},
+      {{"C:", "Halvorine"}, "C:\\Halvorine"},
       {{"\\\\server\\share\\home", "x"}, "\\\\server\\share\\home\\x"},
       {{"\\\\server\\share\\"}, "\\\\server\\share\\"},
       {{"\\\\?\\C:\\long", "x"}, "\\\\?\\C:\\long\\x"},
@@ -26,6 +30,17 @@ TEST(JoinPath, WindowsRules) {
       {{"", ""}, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(JoinPath(c.parts, PathStyle::kWindows), c.joined) << c.joined;
+}
+
+// "\\Halvorine" would name a server: a doubled separator at the join must never begin a path.
+TEST(JoinPath, NeverTurnsALocalBaseIntoANetworkPath) {
+  for (std::string_view base : {"\\", "/", "C:\\", "C:", "C:/", "dir", "dir\\"}) {
+    for (std::string_view part : {"Halvorine", "\\Halvorine", "/\\Halvorine", "\\", "\\\\server"}) {
+      const std::string joined = JoinPath({base, part, "x"}, PathStyle::kWindows);
+      EXPECT_FALSE(joined.size() >= 2 && joined[0] == '\\' && joined[1] == '\\')
+          << "'" << base << "' + '" << part << "' gave " << joined;
+    }
+  }
 }
 
 TEST(JoinPath, PosixRules) {
