@@ -3,7 +3,7 @@
 // Run: node scripts/bench-page.mjs
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
-import { statSync } from 'node:fs';
+import { statSync, writeFileSync } from 'node:fs';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const ROOT = fileURLToPath(new URL('..', import.meta.url));
@@ -14,6 +14,9 @@ const CHROMIUM = {
     '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 };
 const LOADS = 15;
+// A page with one tiny script, loaded the same way: what the browser itself costs before any
+// script of ours could run.
+const BLANK = `${ROOT}build/linux/page/blank-baseline.html`;
 // The browser's clock is coarse (0.1 ms without cross-origin isolation), so short work is timed
 // in batches and divided.
 const BATCH = 50;
@@ -55,6 +58,18 @@ async function setupTimes(browser) {
   return { total, interfaceOnly };
 }
 
+async function blankTimes(browser) {
+  writeFileSync(BLANK, '<!DOCTYPE html><html lang="en"><title>-</title><p>-</p><script>window.__end = performance.now();</script></html>');
+  const times = [];
+  for (let load = 0; load < LOADS; load++) {
+    const page = await browser.newPage();
+    await page.goto(pathToFileURL(BLANK).href);
+    times.push(await page.evaluate(() => window.__end));
+    await page.close();
+  }
+  return times;
+}
+
 // Mean time of one input event per formula: the handler parses, solves and rebuilds the output;
 // the second figure also makes the browser lay the new output out.
 function timeCalculator({ batch, withLayout }) {
@@ -89,6 +104,7 @@ async function main() {
   const browser = await chromium.launch(CHROMIUM);
   try {
     const setup = await setupTimes(browser);
+    const blank = await blankTimes(browser);
     const page = await browser.newPage();
     await page.goto(pathToFileURL(PAGE).href);
     const handler = await page.evaluate(timeCalculator, { batch: BATCH, withLayout: false });
@@ -97,6 +113,7 @@ async function main() {
 
     console.log(`page size:                         ${statSync(PAGE).size} bytes`);
     console.log(`set-up, navigation to end (${LOADS} loads): median ${ms(quantile(setup.total, 0.5))}, p95 ${ms(quantile(setup.total, 0.95))}`);
+    console.log(`  baseline, a blank page with one script:  median ${ms(quantile(blank, 0.5))}, p95 ${ms(quantile(blank, 0.95))}`);
     console.log(`  of which the interface script's set-up:  median ${ms(quantile(setup.interfaceOnly, 0.5))}, p95 ${ms(quantile(setup.interfaceOnly, 0.95))}`);
     console.log(`calculator input event (60 formulas):    median ${ms(quantile(handler, 0.5))}, p95 ${ms(quantile(handler, 0.95))}`);
     console.log(`  the same with layout of the output:    median ${ms(quantile(withLayout, 0.5))}, p95 ${ms(quantile(withLayout, 0.95))}`);
