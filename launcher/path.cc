@@ -81,6 +81,35 @@ std::string JoinPath(std::initializer_list<std::string_view> parts, PathStyle st
   return clean;
 }
 
+std::vector<std::string> WindowsFolderChain(std::string_view path) {
+  const PathParts parts = SplitPath(path, PathStyle::kWindows);
+  const bool literal = parts.root.rfind("\\\\?\\", 0) == 0;
+  // A root of "" or "C:" leaves the current folder as the start, whose parent ".." reaches;
+  // above "C:\\", "\\" or a share there is nothing, and the system drops such a "..".
+  const bool relative = parts.root.empty() || parts.root.back() != '\\';
+  std::vector<std::string> names;
+  std::size_t climbs = 0;
+  for (const std::string& name : parts.names) {
+    if (literal || (name != "." && name != "..")) {
+      names.push_back(name);
+    } else if (name == ".." && names.size() > climbs) {
+      names.pop_back();
+    } else if (name == ".." && relative) {
+      names.push_back(name);
+      ++climbs;
+    }
+  }
+
+  std::vector<std::string> chain;
+  std::string folder = parts.root;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) folder += '\\';
+    folder += names[i];
+    if (i >= climbs) chain.push_back(folder);
+  }
+  return chain;
+}
+
 bool IsAbsolutePath(std::string_view path, PathStyle style) {
   if (style == PathStyle::kPosix) return !path.empty() && path[0] == '/';
   if (StartsWithTwoSeparators(path, style)) return true;

@@ -24,6 +24,12 @@ PathParts SplitPath(std::string_view path, PathStyle style);
 /// first part sets the root: the separators a later part starts with are joining ones.
 std::string JoinPath(std::initializer_list<std::string_view> parts, PathStyle style);
 
+/// The folders to make, outermost first, so that the Windows folder `path` exists: each one
+/// spelled as `path` is, from its root on. "." and ".." names are resolved by the text, as the
+/// system resolves them before touching any folder, except under "\\?\", where names are
+/// taken literally. Neither the root nor a ".." that climbs above a relative start is listed.
+std::vector<std::string> WindowsFolderChain(std::string_view path);
+
 /// True for "C:\..." and "\\server\..." on Windows and for "/..." on POSIX; a Windows path
 /// such as "\dir" or "C:dir" still depends on the current drive or folder, so it is relative.
 bool IsAbsolutePath(std::string_view path, PathStyle style);

@@ -80,6 +80,32 @@ TEST(SplitPath, SeparatesTheRootThatCannotBeCreated) {
   }
 }
 
+// Each folder listed is made in turn, so the list must spell exactly the path that is later
+// written, and must not make a folder that a ".." then steps back out of.
+TEST(WindowsFolderChain, FoldersToMakeOutermostFirst) {
+  const struct {
+    std::string_view path;
+    std::vector<std::string> chain;
+  } cases[] = {
+      {"C:\\a\\b", {"C:\\a", "C:\\a\\b"}},
+      {"C:a\\b", {"C:a", "C:a\\b"}},
+      {"C:/a/b", {"C:\\a", "C:\\a\\b"}},
+      {"\\a", {"\\a"}},
+      {"a\\b\\", {"a", "a\\b"}},
+      {"\\\\server\\share\\a", {"\\\\server\\share\\a"}},
+      {"C:\\", {}},
+      {"C:\\a\\stray\\..\\b", {"C:\\a", "C:\\a\\b"}},
+      {"C:\\a\\.\\b\\.", {"C:\\a", "C:\\a\\b"}},
+      {"C:\\..\\a", {"C:\\a"}},
+      {"\\\\server\\share\\..\\a", {"\\\\server\\share\\a"}},
+      {"..\\..\\a\\b", {"..\\..\\a", "..\\..\\a\\b"}},
+      {"C:..\\a\\..\\..\\b", {"C:..\\..\\b"}},
+      {"a\\..\\..\\b", {"..\\b"}},
+      {"\\\\?\\C:\\a\\..", {"\\\\?\\C:\\a", "\\\\?\\C:\\a\\.."}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WindowsFolderChain(c.path), c.chain) << c.path;
+}
+
 TEST(IsAbsolutePath, OnlyPathsThatNeedNoCurrentDriveOrFolder) {
   EXPECT_TRUE(IsAbsolutePath("C:\\Windows", PathStyle::kWindows));
   EXPECT_TRUE(IsAbsolutePath("c:/Windows", PathStyle::kWindows));

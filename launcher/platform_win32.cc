@@ -99,7 +99,6 @@ class Win32FileView : public FileView {
   }
 };
 
-bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
 }  // namespace
 
@@ -133,23 +132,22 @@ std::string Win32Platform::JoinPath(std::initializer_list<std::string_view> part
 bool Win32Platform::MakeFolders(const std::string& path, unsigned) {
   // The permission bits have no Windows meaning: new folders take the default access rights
   // inherited from their parent.
-  const PathParts parts = SplitPath(path, PathStyle::kWindows);
-  std::wstring folder = Wide(parts.root);
-  for (const std::string& name : parts.names) {
-    if (!folder.empty() && !IsSeparator(folder.back())) folder += L'\\';
-    folder += Wide(name);
-    switch (KindOf(folder)) {
+  const std::wstring target = Wide(path);
+  if (KindOf(target) == FileView::Kind::kFolder) return true;
+  for (const std::string& folder : WindowsFolderChain(path)) {
+    const std::wstring wide = Wide(folder);
+    switch (KindOf(wide)) {
       case FileView::Kind::kFolder:
         continue;
       case FileView::Kind::kFile:
         return false;
       case FileView::Kind::kMissing:
-        if (CreateDirectoryW(folder.c_str(), nullptr) == 0 && GetLastError() != ERROR_ALREADY_EXISTS) {
+        if (CreateDirectoryW(wide.c_str(), nullptr) == 0 && GetLastError() != ERROR_ALREADY_EXISTS) {
           return false;
         }
     }
   }
-  return KindOf(folder) == FileView::Kind::kFolder;
+  return KindOf(target) == FileView::Kind::kFolder;
 }
 
 bool Win32Platform::WriteFile(const std::string& path, std::string_view bytes, unsigned mode) {

@@ -136,6 +136,21 @@ launch_via_cmd 'set LocalAppData=C:\cache dir\&& '
 check "LocalAppData with a space and a trailing backslash" "C:\\cache dir\\Halvorine\\OxidationNumbers\\$PAGE_NAME"
 
 fresh
+mkdir -p "$drive_c/here"
+launch_via_cmd 'set LocalAppData=C:rel&& cd /d C:\here&& '
+check "drive-relative LocalAppData: folders made where the page is written" \
+  "C:\\here\\rel\\Halvorine\\OxidationNumbers\\$PAGE_NAME"
+
+fresh
+mkdir -p "$drive_c/cache dir"
+launch_via_cmd 'set LocalAppData=C:\cache dir\stray\..&& '
+if [ -e "$drive_c/cache dir/stray" ]; then
+  fail "LocalAppData ending in ..: no stray folder" "the folder the .. leaves was made"
+else
+  check "LocalAppData ending in ..: no stray folder" "C:\\cache dir\\Halvorine\\OxidationNumbers\\$PAGE_NAME"
+fi
+
+fresh
 mkdir -p "$(unix_path "$local_app_data")/Halvorine"
 echo "in the way" > "$(unix_path "$local_app_data")/Halvorine/OxidationNumbers"
 launch_via_cmd ''
