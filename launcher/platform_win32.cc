@@ -99,7 +99,6 @@ class Win32FileView : public FileView {
   }
 };
 
-
 }  // namespace
 
 std::optional<std::string> Win32Platform::CacheDir() {
