@@ -253,7 +253,6 @@ TEST(LauncherRun, ProductFolderThatIsAFileSendsThePageToTheTemporaryFolder) {
 TEST(LauncherRun, ReadOnlyPageFileSendsThePageToTheTemporaryFolder) {
   Sandbox sandbox;
   EXPECT_EQ(RunAndOpen(sandbox), sandbox.CachePage());
-  chmod(sandbox.CachePage().c_str(), 0444);
   WriteFile(sandbox.CachePage(), "kept", 0444);
   std::remove(sandbox.At("record/args").c_str());
 
