@@ -94,6 +94,13 @@ int OpenTrustedFolder(const std::vector<std::string>& names, const std::string& 
   return folder.Release();
 }
 
+// When both writes failed, the fallback name in a shared temporary folder may hold a page
+// that somebody else planted there for the browser to open as if it were ours.
+bool IsOwnRegularFile(const std::string& path) {
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid();
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(fd, bytes.data(), bytes.size());
@@ -146,6 +153,8 @@ bool PosixPlatform::WriteFile(const std::string& path, std::string_view bytes, u
 }
 
 bool PosixPlatform::StartHidden(std::string_view program, const std::vector<std::string>& args) {
+  // The last argument is the file the opener is to show.
+  if (args.empty() || !IsOwnRegularFile(args.back())) return false;
   const std::string name(program);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(name.c_str()));

@@ -4,7 +4,8 @@
 #include "platform.h"
 
 /// The freedesktop flavour: the XDG cache folder, TMPDIR, and writes that stay safe in a
-/// temporary folder shared with other users.
+/// temporary folder shared with other users. For the same reason StartHidden refuses to start
+/// the opener on a last argument that is not a regular file of the user's own.
 class PosixPlatform : public Platform {
  public:
   std::optional<std::string> CacheDir() override;

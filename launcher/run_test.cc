@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <grp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,6 +66,7 @@ struct OpenerRecord {
 struct Outcome {
   int exit_status = -1;
   std::string printed;
+  bool opener_started = false;
 };
 
 // A folder tree like a user's: home/ owned by the launcher's user, tmp/ shared like /tmp,
@@ -116,35 +118,25 @@ class Sandbox {
 
   Outcome Run(const std::vector<std::string>& args = {}) {
     int output[2];
-    if (pipe(output) != 0) return {};
-    const pid_t child = fork();
-    if (child == 0) {
-      dup2(output[1], STDOUT_FILENO);
-      dup2(output[1], STDERR_FILENO);
+    int report[2];
+    if (pipe2(output, O_CLOEXEC) != 0 || pipe2(report, O_CLOEXEC) != 0) return {};
+    const pid_t runner = fork();
+    if (runner == 0) {
       close(output[0]);
+      close(report[0]);
+      // An opener the launcher started outlives it and is then adopted here, and nothing
+      // else can become a child of this process: so a child left over means an opener.
+      prctl(PR_SET_CHILD_SUBREAPER, 1);
+      const pid_t launcher = fork();
+      if (launcher == 0) ExecLauncher(output[1], args);
       close(output[1]);
-      const int null_device = open("/dev/null", O_RDONLY);
-      dup2(null_device, STDIN_FILENO);
-      umask(022);
-      if (chdir(root_.c_str()) != 0) _exit(120);
-      if (IsRoot() && (setgroups(0, nullptr) != 0 || setresgid(kLauncherUser, kLauncherUser, kLauncherUser) != 0 ||
-                       setresuid(kLauncherUser, kLauncherUser, kLauncherUser) != 0)) {
-        _exit(121);
-      }
-      std::vector<std::string> texts;
-      for (const auto& [name, value] : env_) texts.push_back(name + "=" + value);
-      std::vector<char*> envp;
-      for (std::string& text : texts) envp.push_back(text.data());
-      envp.push_back(nullptr);
-      std::vector<std::string> words{LAUNCHER_PATH};
-      words.insert(words.end(), args.begin(), args.end());
-      std::vector<char*> argv;
-      for (std::string& word : words) argv.push_back(word.data());
-      argv.push_back(nullptr);
-      execve(LAUNCHER_PATH, argv.data(), envp.data());
-      _exit(122);
+      int status = 0;
+      waitpid(launcher, &status, 0);
+      const int result[2] = {WIFEXITED(status) ? WEXITSTATUS(status) : -1, waitpid(-1, nullptr, WNOHANG) != -1};
+      _exit(write(report[1], result, sizeof result) == sizeof result ? 0 : 1);
     }
     close(output[1]);
+    close(report[1]);
     Outcome outcome;
     char buffer[4096];
     for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) != 0;) {
@@ -153,9 +145,13 @@ class Sandbox {
       outcome.printed.append(buffer, static_cast<std::size_t>(got));
     }
     close(output[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    outcome.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    int result[2];
+    if (read(report[0], result, sizeof result) == sizeof result) {
+      outcome.exit_status = result[0];
+      outcome.opener_started = result[1] != 0;
+    }
+    close(report[0]);
+    waitpid(runner, nullptr, 0);
     return outcome;
   }
 
@@ -179,6 +175,31 @@ class Sandbox {
   std::string Fallback() const { return At("tmp/" + kPageName); }
 
  private:
+  [[noreturn]] void ExecLauncher(int output, const std::vector<std::string>& args) {
+    dup2(output, STDOUT_FILENO);
+    dup2(output, STDERR_FILENO);
+    const int null_device = open("/dev/null", O_RDONLY);
+    dup2(null_device, STDIN_FILENO);
+    umask(022);
+    if (chdir(root_.c_str()) != 0) _exit(120);
+    if (IsRoot() && (setgroups(0, nullptr) != 0 || setresgid(kLauncherUser, kLauncherUser, kLauncherUser) != 0 ||
+                     setresuid(kLauncherUser, kLauncherUser, kLauncherUser) != 0)) {
+      _exit(121);
+    }
+    std::vector<std::string> texts;
+    for (const auto& [name, value] : env_) texts.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& text : texts) envp.push_back(text.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> words{LAUNCHER_PATH};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    execve(LAUNCHER_PATH, argv.data(), envp.data());
+    _exit(122);
+  }
+
   std::string root_;
   std::map<std::string, std::string> env_;
 };
@@ -188,6 +209,7 @@ std::string RunAndOpen(Sandbox& sandbox, const std::vector<std::string>& args = 
   const Outcome outcome = sandbox.Run(args);
   EXPECT_EQ(outcome.exit_status, 0);
   EXPECT_EQ(outcome.printed, "");
+  EXPECT_TRUE(outcome.opener_started);
   const std::optional<OpenerRecord> record = sandbox.AwaitOpener();
   if (!record) {
     ADD_FAILURE() << "the opener was not started";
@@ -261,11 +283,48 @@ TEST(LauncherRun, ReadOnlyPageFileSendsThePageToTheTemporaryFolder) {
   EXPECT_EQ(ReadFile(sandbox.CachePage()), "kept");
 }
 
-TEST(LauncherRun, BothWritesFailingStillStartsTheOpenerOnTheFallbackPath) {
+TEST(LauncherRun, BothWritesFailingStillOpensAnEarlierCopyOfTheUsersOwn) {
   Sandbox sandbox;
   WriteFile(sandbox.At("home/.cache"), "not a folder");
-  sandbox.MakeFolder("tmp/" + kPageName, 0755, LauncherUser());
+  WriteFile(sandbox.Fallback(), "earlier copy", 0444);
+  if (IsRoot()) {
+    ASSERT_EQ(chown(sandbox.Fallback().c_str(), kLauncherUser, kLauncherUser), 0);
+  }
   EXPECT_EQ(RunAndOpen(sandbox), sandbox.Fallback());
+  EXPECT_EQ(ReadFile(sandbox.Fallback()), "earlier copy");
+}
+
+// With both writes failed, the fallback name in a shared temporary folder may hold whatever
+// somebody else put there: the opener is only pointed at a file of the user's own.
+TEST(LauncherRun, BothWritesFailingOpensNothingTheUserDoesNotOwn) {
+  const struct {
+    const char* name;
+    bool needs_root;
+    void (*plant)(Sandbox&);
+  } cases[] = {
+      {"a folder", false, [](Sandbox& s) { s.MakeFolder("tmp/" + kPageName, 0755, LauncherUser()); }},
+      {"a link to a file of the user's own", false,
+       [](Sandbox& s) {
+         WriteFile(s.At("home/mine.html"), "mine");
+         if (IsRoot()) chown(s.At("home/mine.html").c_str(), kLauncherUser, kLauncherUser);
+         symlink(s.At("home/mine.html").c_str(), s.Fallback().c_str());
+       }},
+      {"a page of another user", true,
+       [](Sandbox& s) {
+         WriteFile(s.Fallback(), "<script>planted</script>", 0644);
+         chown(s.Fallback().c_str(), kOtherUser, kOtherUser);
+       }},
+  };
+  for (const auto& c : cases) {
+    if (c.needs_root && !IsRoot()) continue;
+    Sandbox sandbox;
+    WriteFile(sandbox.At("home/.cache"), "not a folder");
+    c.plant(sandbox);
+    const Outcome outcome = sandbox.Run();
+    EXPECT_EQ(outcome.exit_status, 0) << c.name;
+    EXPECT_EQ(outcome.printed, "") << c.name;
+    EXPECT_FALSE(outcome.opener_started) << c.name;
+  }
 }
 
 TEST(LauncherRun, SecondRunReplacesThePageAndLeavesAnOldFallbackAlone) {
@@ -296,6 +355,7 @@ TEST(LauncherRun, NoOpenerOnPathStillWritesThePageAndEndsQuietly) {
   const Outcome outcome = sandbox.Run();
   EXPECT_EQ(outcome.exit_status, 0);
   EXPECT_EQ(outcome.printed, "");
+  EXPECT_FALSE(outcome.opener_started);
   EXPECT_EQ(ReadFile(sandbox.CachePage()), Page());
 }
 
@@ -317,7 +377,9 @@ TEST(LauncherRun, LinksPlantedInTheTemporaryFolderAreNotFollowed) {
   ASSERT_EQ(symlink(sandbox.At("victim/a").c_str(), sandbox.TempPage().c_str()), 0);
   ASSERT_EQ(symlink(sandbox.At("victim/b").c_str(), sandbox.Fallback().c_str()), 0);
 
-  EXPECT_EQ(RunAndOpen(sandbox), sandbox.Fallback());
+  const Outcome outcome = sandbox.Run();
+  EXPECT_EQ(outcome.exit_status, 0);
+  EXPECT_FALSE(outcome.opener_started) << "the opener was pointed at a planted link";
   EXPECT_EQ(ReadFile(sandbox.At("victim/a")), "precious a");
   EXPECT_EQ(ReadFile(sandbox.At("victim/b")), "precious b");
 }
