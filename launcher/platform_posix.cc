@@ -144,8 +144,10 @@ bool PosixPlatform::WriteFile(const std::string& path, std::string_view bytes, u
   Descriptor file(openat(folder.get(), file_name.c_str(),
                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode));
   if (!file.valid()) return false;
+  // A second name for the file may be a link somebody made to another file of the user's.
   struct stat info;
-  if (fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
+  if (fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid() ||
+      info.st_nlink != 1) {
     return false;
   }
   if (ftruncate(file.get(), 0) != 0 || !WriteAll(file.get(), bytes)) return false;

@@ -384,6 +384,24 @@ TEST(LauncherRun, LinksPlantedInTheTemporaryFolderAreNotFollowed) {
   EXPECT_EQ(ReadFile(sandbox.At("victim/b")), "precious b");
 }
 
+// Without the kernel's hard-link protection, anybody may link a file of the user's into a
+// shared folder under the page's name: emptying it would empty the user's file.
+TEST(LauncherRun, HardLinkedPageFileIsNotWrittenThrough) {
+  Sandbox sandbox;
+  sandbox.SetEnv("HOME", std::nullopt);
+  sandbox.MakeFolder("tmp/Halvorine", 0755, LauncherUser());
+  sandbox.MakeFolder("tmp/Halvorine/OxidationNumbers", 0755, LauncherUser());
+  WriteFile(sandbox.At("home/precious"), "precious");
+  if (IsRoot()) {
+    ASSERT_EQ(chown(sandbox.At("home/precious").c_str(), kLauncherUser, kLauncherUser), 0);
+  }
+  ASSERT_EQ(link(sandbox.At("home/precious").c_str(), sandbox.TempPage().c_str()), 0);
+
+  EXPECT_EQ(RunAndOpen(sandbox), sandbox.Fallback());
+  EXPECT_EQ(ReadFile(sandbox.Fallback()), Page());
+  EXPECT_EQ(ReadFile(sandbox.At("home/precious")), "precious");
+}
+
 TEST(LauncherRun, NamesOthersCanReplaceInTheTemporaryFolderAreNotWrittenInto) {
   if (!IsRoot()) GTEST_SKIP() << "needs root to make files of another user";
   const struct {
