@@ -8,18 +8,24 @@ namespace {
 
 constexpr std::string_view kDefaultExtensions = ".com;.exe;.bat;.cmd";
 
+// Splits at the semicolons outside double quotes, as cmd does; the quotes themselves are
+// dropped, so that a folder name holding a semicolon can be listed in quotes.
 std::vector<std::string> SplitList(std::string_view list) {
   std::vector<std::string> items;
   std::string item;
-  for (char c : std::string(list) + ';') {
-    if (c != ';') {
-      // cmd.exe drops the quotes that protect a folder name holding a semicolon.
-      if (c != '"') item += c;
-      continue;
+  bool quoted = false;
+  for (char c : list) {
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (c != ';' || quoted) {
+      item += c;
+    } else {
+      if (!item.empty()) items.push_back(item);
+      item.clear();
     }
-    if (!item.empty()) items.push_back(item);
-    item.clear();
   }
+  // An unclosed quote runs to the end of the list.
+  if (!item.empty()) items.push_back(item);
   return items;
 }
 

@@ -55,6 +55,22 @@ TEST(FindProgram, PathFoldersInOrder) {
       << "empty entries are skipped and quotes around a folder dropped";
 }
 
+// As in cmd, a double quote protects the semicolons up to the next quote, wherever it stands.
+TEST(FindProgram, QuotesKeepSemicolonsInsideAFolderName) {
+  FakeFiles files({{"C:\\a;b\\rundll32.exe", kFile}, {"C:\\xy;z\\w\\rundll32.exe", kFile},
+                   {"b\\rundll32.exe", kFile}, {kRundll, kFile}});
+  const struct {
+    std::string path;
+    std::string found;
+  } cases[] = {
+      {"\"C:\\a;b\";" + kSystem, "C:\\a;b\\rundll32.exe"},
+      {"C:\\x\"y;z\"\\w;" + kSystem, "C:\\xy;z\\w\\rundll32.exe"},
+      {"\"C:\\a;b", "C:\\a;b\\rundll32.exe"},
+      {"\"C:\\none;b\";" + kSystem, kRundll},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FindProgram("rundll32", Env(c.path), files), c.found) << c.path;
+}
+
 TEST(FindProgram, ExtensionsInTurnWithinEachFolder) {
   FakeFiles files({{"C:\\Bin\\rundll32.com", kFile}, {"C:\\Bin\\rundll32.exe", kFile}});
   const struct {
