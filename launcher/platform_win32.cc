@@ -5,9 +5,15 @@
 #include <algorithm>
 
 #include "command_line.h"
+#include "file_attributes.h"
 #include "path.h"
 #include "program_search.h"
 #include "utf16.h"
+
+static_assert(file_attribute::kReadOnly == FILE_ATTRIBUTE_READONLY);
+static_assert(file_attribute::kHidden == FILE_ATTRIBUTE_HIDDEN);
+static_assert(file_attribute::kSystem == FILE_ATTRIBUTE_SYSTEM);
+static_assert(file_attribute::kNormal == FILE_ATTRIBUTE_NORMAL);
 
 namespace {
 
@@ -150,10 +156,13 @@ bool Win32Platform::MakeFolders(const std::string& path, unsigned) {
 }
 
 bool Win32Platform::WriteFile(const std::string& path, std::string_view bytes, unsigned mode) {
-  // Of the permission bits only the owner's write bit has a Windows counterpart.
-  const DWORD attributes = (mode & 0200) != 0 ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
-  Handle file(CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                          attributes, nullptr));
+  const std::wstring wide = Wide(path);
+  const DWORD found = GetFileAttributesW(wide.c_str());
+  std::optional<std::uint32_t> existing;
+  if (found != INVALID_FILE_ATTRIBUTES) existing = found;
+  const DWORD attributes = AttributesForWrite(mode, existing);
+  Handle file(
+      CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, attributes, nullptr));
   if (!file.valid()) return false;
   while (!bytes.empty()) {
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
