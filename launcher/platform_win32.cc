@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "command_line.h"
 #include "file_attributes.h"
@@ -82,6 +83,39 @@ FileView::Kind KindOf(const std::wstring& path) {
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return FileView::Kind::kFolder;
   return FileView::Kind::kFile;
 }
+
+/// The attribute list that limits what a new process inherits to one handle; get() is null
+/// when the system could not set it up.
+class HandleInheritanceList {
+ public:
+  explicit HandleInheritanceList(HANDLE handle) : handle_(handle) {
+    SIZE_T size = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+    if (size == 0) return;
+    buffer_.resize(size);
+    const auto list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(buffer_.data());
+    if (InitializeProcThreadAttributeList(list, 1, 0, &size) == 0) return;
+    list_ = list;
+    if (UpdateProcThreadAttribute(list_, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, &handle_, sizeof handle_,
+                                  nullptr, nullptr) == 0) {
+      DeleteProcThreadAttributeList(list_);
+      list_ = nullptr;
+    }
+  }
+  HandleInheritanceList(const HandleInheritanceList&) = delete;
+  HandleInheritanceList& operator=(const HandleInheritanceList&) = delete;
+  ~HandleInheritanceList() {
+    if (list_ != nullptr) DeleteProcThreadAttributeList(list_);
+  }
+
+  LPPROC_THREAD_ATTRIBUTE_LIST get() const { return list_; }
+
+ private:
+  // The list refers to this handle and this buffer until the process has been created.
+  HANDLE handle_;
+  std::vector<unsigned char> buffer_;
+  LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
+};
 
 class Win32FileView : public FileView {
  public:
@@ -182,29 +216,38 @@ bool Win32Platform::StartHidden(std::string_view program, const std::vector<std:
   const std::optional<std::string> found = FindProgram(program, environment, files);
   if (!found) return false;
 
-  // The null device, so that a child without a console never inherits a broken handle. It
-  // is the only inheritable handle the launcher ever holds.
+  // The null device, so that a child without a console never inherits a broken handle.
   SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   Handle null_device(CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                  &inheritable, OPEN_EXISTING, 0, nullptr));
   if (!null_device.valid()) return false;
 
-  STARTUPINFOW startup{};
-  startup.cb = sizeof(startup);
-  startup.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
-  startup.wShowWindow = SW_HIDE;
-  startup.hStdInput = null_device.get();
-  startup.hStdOutput = null_device.get();
-  startup.hStdError = null_device.get();
+  // The launcher may hold other inheritable handles, such as the standard handles its own
+  // parent gave it; the list keeps them from the opener. Without a list nothing is inherited,
+  // and then no standard handles can be handed over either.
+  HandleInheritanceList inherited(null_device.get());
+  STARTUPINFOEXW startup{};
+  startup.StartupInfo.cb = sizeof(startup);
+  startup.StartupInfo.dwFlags = STARTF_USESHOWWINDOW;
+  startup.StartupInfo.wShowWindow = SW_HIDE;
+  // The launcher's quiet error mode must not pass on to the browser, and a console program
+  // found under the opener's name must not flash a window.
+  DWORD flags = CREATE_DEFAULT_ERROR_MODE | CREATE_NO_WINDOW;
+  if (inherited.get() != nullptr) {
+    startup.lpAttributeList = inherited.get();
+    flags |= EXTENDED_STARTUPINFO_PRESENT;
+    startup.StartupInfo.dwFlags |= STARTF_USESTDHANDLES;
+    startup.StartupInfo.hStdInput = null_device.get();
+    startup.StartupInfo.hStdOutput = null_device.get();
+    startup.StartupInfo.hStdError = null_device.get();
+  }
 
   const std::wstring application = Wide(*found);
   std::wstring command_line = Wide(BuildWindowsCommandLine(program, args));
-  // The launcher's quiet error mode must not pass on to the browser, and a console program
-  // found under the opener's name must not flash a window.
-  const DWORD flags = CREATE_DEFAULT_ERROR_MODE | CREATE_NO_WINDOW;
+  const BOOL inherit = inherited.get() != nullptr;
   PROCESS_INFORMATION process{};
-  if (CreateProcessW(application.c_str(), command_line.data(), nullptr, nullptr, TRUE, flags, nullptr,
-                     nullptr, &startup, &process) == 0) {
+  if (CreateProcessW(application.c_str(), command_line.data(), nullptr, nullptr, inherit, flags, nullptr,
+                     nullptr, &startup.StartupInfo, &process) == 0) {
     return false;
   }
   CloseHandle(process.hThread);

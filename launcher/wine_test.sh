@@ -3,7 +3,7 @@
 # what the browser is asked to open. Wine's rundll32 url.dll,FileProtocolHandler hands an
 # .html file to winebrowser, which calls xdg-open: a stand-in xdg-open records the URL.
 #
-#   wine_test.sh <oxidation-numbers.exe> <assembled page>
+#   wine_test.sh <oxidation-numbers.exe> <assembled page> <inherited_handles_probe.exe>
 #
 # Root ignores read-only files, even under Wine, so as root the cases run as an unprivileged
 # user. Making a prefix takes seconds, so one prefix serves all the cases.
@@ -11,8 +11,8 @@ set -uo pipefail
 
 readonly TEST_USER=65534
 
-if [ $# -ne 2 ] || [ ! -f "$1" ] || [ ! -f "$2" ]; then
-  echo "usage: $0 <oxidation-numbers.exe> <assembled page>" >&2
+if [ $# -ne 3 ] || [ ! -f "$1" ] || [ ! -f "$2" ] || [ ! -f "$3" ]; then
+  echo "usage: $0 <oxidation-numbers.exe> <assembled page> <inherited_handles_probe.exe>" >&2
   exit 2
 fi
 for tool in wine wineserver setpriv cmp; do
@@ -27,12 +27,14 @@ if [ -z "${WINE_TEST_SANDBOX:-}" ]; then
   trap 'rm -rf "$sandbox"' EXIT
   cp "$1" "$sandbox/oxidation-numbers.exe"
   cp "$2" "$sandbox/page.html"
+  cp "$3" "$sandbox/inherited_handles_probe.exe"
   if [ "$(id -u)" = 0 ]; then
     chown -R "$TEST_USER:$TEST_USER" "$sandbox"
     WINE_TEST_SANDBOX=$sandbox setpriv --reuid=$TEST_USER --regid=$TEST_USER --clear-groups \
-      bash "$0" "$sandbox/oxidation-numbers.exe" "$sandbox/page.html"
+      bash "$0" "$sandbox/oxidation-numbers.exe" "$sandbox/page.html" "$sandbox/inherited_handles_probe.exe"
   else
-    WINE_TEST_SANDBOX=$sandbox bash "$0" "$sandbox/oxidation-numbers.exe" "$sandbox/page.html"
+    WINE_TEST_SANDBOX=$sandbox bash "$0" "$sandbox/oxidation-numbers.exe" "$sandbox/page.html" \
+      "$sandbox/inherited_handles_probe.exe"
   fi
   exit
 fi
@@ -76,13 +78,14 @@ file_url() { local p=${1#C:\\}; p=${p//\\//}; echo "file://$WINEPREFIX/dosdevice
 
 fresh() {
   rm -rf "$(unix_path "$local_app_data")/Halvorine" "$(unix_path "$win_temp")/Halvorine" \
-    "$(unix_path "$win_temp")/$PAGE_NAME" "$drive_c/cache dir" "$drive_c/here" "$record"
+    "$(unix_path "$win_temp")/$PAGE_NAME" "$drive_c/cache dir" "$drive_c/here" "$drive_c/probe" "$record"
 }
 
 # Runs the launcher through cmd, so that variables Wine would otherwise refill from its
 # registry can be set first, and waits until every Wine process has ended.
+#   launch_via_cmd <commands before> [redirection after]
 launch_via_cmd() {
-  wine cmd /c "$1C:\\oxidation-numbers.exe" > /dev/null 2>&1
+  wine cmd /c "$1C:\\oxidation-numbers.exe ${2:-}" > /dev/null 2>&1
   wineserver -w
 }
 
@@ -188,6 +191,24 @@ check "NoDefaultCurrentDirectoryInExePath: the copy in the current directory is 
 fresh
 launch_via_cmd 'cd /d C:\windows\system32&& '
 check "started from the system folder: its rundll32 is the match itself" "$cache_page"
+
+# The launcher's own standard output is a file here, and a handle the launcher inherited; the
+# opener must be given the null device alone.
+fresh
+mkdir -p "$drive_c/probe"
+cp "$sandbox/inherited_handles_probe.exe" "$drive_c/probe/rundll32.exe"
+launch_via_cmd 'set HANDLE_PROBE_RECORD=C:\probe\handles.txt&& set PATH=C:\probe&& ' '> C:\probe\launcher-output.txt'
+handles=$drive_c/probe/handles.txt
+name="the opener inherits the null device and no other handle of the launcher's"
+if [ ! -e "$handles" ]; then
+  fail "$name" "the probe standing in for rundll32 did not run"
+elif grep -qi 'launcher-output' "$handles"; then
+  fail "$name" "it was given the launcher's standard output"
+elif ! grep -qi 'null' "$handles"; then
+  fail "$name" "it was not given the null device"
+else
+  pass "$name"
+fi
 
 if [ -s "$sandbox/printed" ]; then fail "nothing printed" "$(head -c 200 "$sandbox/printed")"; else pass "nothing printed"; fi
 
