@@ -102,6 +102,11 @@ check() {
   fi
   local wanted
   wanted=$(file_url "$path")
+  # winebrowser does not wait for xdg-open, so the record may come after Wine has ended.
+  for _ in $(seq 100); do
+    [ -e "$record" ] && break
+    sleep 0.1
+  done
   if [ ! -e "$record" ]; then
     fail "$name" "nothing was opened"
   elif [ "$(cat "$record")" != "$wanted" ]; then
