@@ -85,7 +85,7 @@ std::vector<std::string> WindowsFolderChain(std::string_view path) {
   const PathParts parts = SplitPath(path, PathStyle::kWindows);
   const bool literal = parts.root.rfind("\\\\?\\", 0) == 0;
   // A root of "" or "C:" leaves the current folder as the start, whose parent ".." reaches;
-  // above "C:\\", "\\" or a share there is nothing, and the system drops such a "..".
+  // above "C:\", "\" or a share there is nothing, and the system drops such a "..".
   const bool relative = parts.root.empty() || parts.root.back() != '\\';
   std::vector<std::string> names;
   std::size_t climbs = 0;
