@@ -19,12 +19,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const DWORD length = GetFinalPathNameByHandleW(handle, name, 1024, FILE_NAME_NORMALIZED);
     if (length == 0 || length >= 1024) continue;
     char utf8[4096];
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, name, static_cast<int>(length), utf8, sizeof utf8, nullptr, nullptr);
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, 0, name, static_cast<int>(length), utf8, sizeof utf8, nullptr, nullptr);
     names.append(utf8, static_cast<std::size_t>(bytes));
     names += '\n';
   }
 
-  const HANDLE record = CreateFileW(record_path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE record =
+      CreateFileW(record_path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (record == INVALID_HANDLE_VALUE) return 1;
   DWORD written = 0;
   WriteFile(record, names.data(), static_cast<DWORD>(names.size()), &written, nullptr);

@@ -132,7 +132,8 @@ class Sandbox {
       close(output[1]);
       int status = 0;
       waitpid(launcher, &status, 0);
-      const int result[2] = {WIFEXITED(status) ? WEXITSTATUS(status) : -1, waitpid(-1, nullptr, WNOHANG) != -1};
+      const bool opener_started = waitpid(-1, nullptr, WNOHANG) != -1;
+      const int result[2] = {WIFEXITED(status) ? WEXITSTATUS(status) : -1, opener_started};
       _exit(write(report[1], result, sizeof result) == sizeof result ? 0 : 1);
     }
     close(output[1]);
@@ -182,8 +183,9 @@ class Sandbox {
     dup2(null_device, STDIN_FILENO);
     umask(022);
     if (chdir(root_.c_str()) != 0) _exit(120);
-    if (IsRoot() && (setgroups(0, nullptr) != 0 || setresgid(kLauncherUser, kLauncherUser, kLauncherUser) != 0 ||
-                     setresuid(kLauncherUser, kLauncherUser, kLauncherUser) != 0)) {
+    if (IsRoot() &&
+        (setgroups(0, nullptr) != 0 || setresgid(kLauncherUser, kLauncherUser, kLauncherUser) != 0 ||
+         setresuid(kLauncherUser, kLauncherUser, kLauncherUser) != 0)) {
       _exit(121);
     }
     std::vector<std::string> texts;

@@ -202,7 +202,8 @@ check "started from the system folder: its rundll32 is the match itself" "$cache
 fresh
 mkdir -p "$drive_c/probe"
 cp "$sandbox/inherited_handles_probe.exe" "$drive_c/probe/rundll32.exe"
-launch_via_cmd 'set HANDLE_PROBE_RECORD=C:\probe\handles.txt&& set PATH=C:\probe&& ' '> C:\probe\launcher-output.txt'
+launch_via_cmd 'set HANDLE_PROBE_RECORD=C:\probe\handles.txt&& set PATH=C:\probe&& ' \
+  '> C:\probe\launcher-output.txt'
 handles=$drive_c/probe/handles.txt
 name="the opener inherits the null device and no other handle of the launcher's"
 if [ ! -e "$handles" ]; then
