@@ -1,6 +1,6 @@
 // Reads an equation into its reactant and product species. Typed coefficients are dropped:
 // the balancer works them out again.
-import { parseSpecies } from './species.js';
+import { parseSpecies, key } from './species.js';
 
 const ARROW_MARK = '⇒';
 // Alternatives are tried in this order at each position, so "<=>" and "=>" win over "=".
@@ -23,7 +23,7 @@ function readSide(side, termPlus) {
     .map((term) => parseSpecies(term.replace(COEFFICIENT, '')));
 }
 
-const speciesKeys = (side) => side.map((sp) => `${sp.f}|${sp.charge}`).sort();
+const speciesKeys = (side) => side.map(key).sort();
 
 function sameSubstances(L, R) {
   if (L.length !== R.length) return false;

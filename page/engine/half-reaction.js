@@ -6,6 +6,7 @@ import { fHTML, hh, fmtON } from './display.js';
 import { nullspace, toInts } from './nullspace.js';
 import { gcd, lcm, exact } from './rational.js';
 import { elementsOf } from './balance.js';
+import { key } from './species.js';
 
 const freeze = (sp) => Object.freeze({ ...sp, counts: Object.freeze(sp.counts) });
 const W = freeze({ f: 'H2O', counts: { H: 2, O: 1 }, charge: 0, state: '' });
@@ -30,9 +31,6 @@ const WRONG_WAY = {
   ox: 'The oxidation half-reaction takes up electrons once balanced, so it is not an oxidation. Use the ordinary balancer.',
   red: 'The reduction half-reaction gives off electrons once balanced, so it is not a reduction. Use the ordinary balancer.',
 };
-
-/** Identity of a species when halves are added: formula and charge, e.g. MnO4|-1. */
-export const key = (sp) => `${sp.f}|${sp.charge}`;
 
 const CHANGE_TOLERANCE = 1e-9;
 const isHO = (el) => el === 'H' || el === 'O';

@@ -1,6 +1,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { halfMethod, key } from './half-reaction.js';
+import { halfMethod } from './half-reaction.js';
+import { key } from './species.js';
 import { parseEquation } from './equation.js';
 import { TOO_LARGE } from './rational.js';
 

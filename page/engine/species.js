@@ -153,6 +153,9 @@ function countAtoms(formula) {
   return counts;
 }
 
+/** Identity of a species wherever equal formulas count as one: formula and charge, e.g. MnO4|-1. */
+export const key = (sp) => `${sp.f}|${sp.charge}`;
+
 const electron = () => ({ f: 'e', counts: {}, charge: -1, state: '', e: true });
 
 /** Reads a formula or ion; throws an Error whose message is meant for the user. */
