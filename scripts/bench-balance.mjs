@@ -4,6 +4,7 @@
 // Run: node scripts/bench-balance.mjs
 import '../page/engine/index.js';
 import { seededRandom } from '../tests/support/seeded-random.js';
+import { median } from '../tests/support/stats.js';
 
 const { balance, halfMethod, parseEquation } = globalThis.BAL;
 const SIZES = [5, 10, 20, 40];
@@ -71,11 +72,6 @@ function timeCall(fn) {
     reps *= 2;
   }
 }
-
-const median = (xs) => {
-  const s = [...xs].sort((a, b) => a - b);
-  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
-};
 
 function outcome(fn) {
   try {

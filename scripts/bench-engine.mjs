@@ -6,16 +6,12 @@ import { parseSpecies } from '../page/engine/species.js';
 import { parseEquation } from '../page/engine/equation.js';
 import { oxNums } from '../page/engine/solver.js';
 import { PR } from '../page/ui/practice-list.js';
+import { median } from '../tests/support/stats.js';
 
 const ROUNDS = 41;
 const LONG_ROUNDS = 7;
 const PASSES_PER_ROUND = 50;
 const LENGTHS = [1000, 10000, 100000];
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
-};
 
 const cpuNs = () => {
   const { user, system } = process.cpuUsage();

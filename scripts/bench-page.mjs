@@ -5,6 +5,7 @@ import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 import { statSync, writeFileSync } from 'node:fs';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { quantile } from '../tests/support/stats.js';
 
 const ROOT = fileURLToPath(new URL('..', import.meta.url));
 const PAGE = `${ROOT}build/linux/page/HVE_Oxidation_Numbers.html`;
@@ -34,11 +35,6 @@ function markSetup() {
   };
   noteWhen('__SRC__', '__interfaceStart');
   noteWhen('ON', '__setupEnd');
-}
-
-function quantile(values, q) {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
 }
 
 const ms = (value) => `${value.toFixed(3)} ms`;
