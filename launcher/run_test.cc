@@ -91,6 +91,9 @@ class Sandbox {
               "sleep 2\n"
               ": > \"$r/finished\"\n",
               0755);
+    // The build tree may sit in a folder the unprivileged user cannot enter (a clone in a
+    // 0700 temporary folder), so the launcher runs from a copy inside the sandbox.
+    WriteFile(Launcher(), ReadFile(LAUNCHER_PATH), 0755);
     env_ = {{"PATH", At("bin") + ":/usr/bin:/bin"}, {"HOME", At("home")}, {"TMPDIR", At("tmp")}};
   }
   ~Sandbox() {
@@ -171,6 +174,7 @@ class Sandbox {
     return record;
   }
 
+  std::string Launcher() const { return At("bin/oxidation-numbers"); }
   std::string CachePage() const { return At("home/.cache/Halvorine/OxidationNumbers/" + kPageName); }
   std::string TempPage() const { return At("tmp/Halvorine/OxidationNumbers/" + kPageName); }
   std::string Fallback() const { return At("tmp/" + kPageName); }
@@ -193,12 +197,12 @@ class Sandbox {
     std::vector<char*> envp;
     for (std::string& text : texts) envp.push_back(text.data());
     envp.push_back(nullptr);
-    std::vector<std::string> words{LAUNCHER_PATH};
+    std::vector<std::string> words{Launcher()};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    execve(LAUNCHER_PATH, argv.data(), envp.data());
+    execve(words[0].c_str(), argv.data(), envp.data());
     _exit(122);
   }
 

@@ -28,10 +28,13 @@ if [ -z "${WINE_TEST_SANDBOX:-}" ]; then
   cp "$1" "$sandbox/oxidation-numbers.exe"
   cp "$2" "$sandbox/page.html"
   cp "$3" "$sandbox/inherited_handles_probe.exe"
+  # The unprivileged user may not be able to enter the source tree (a clone in a 0700 folder),
+  # so the script itself runs from the sandbox too.
+  cp "$0" "$sandbox/wine_test.sh"
   if [ "$(id -u)" = 0 ]; then
     chown -R "$TEST_USER:$TEST_USER" "$sandbox"
     WINE_TEST_SANDBOX=$sandbox setpriv --reuid=$TEST_USER --regid=$TEST_USER --clear-groups \
-      bash "$0" "$sandbox/oxidation-numbers.exe" "$sandbox/page.html" "$sandbox/inherited_handles_probe.exe"
+      bash "$sandbox/wine_test.sh" "$sandbox/oxidation-numbers.exe" "$sandbox/page.html" "$sandbox/inherited_handles_probe.exe"
   else
     WINE_TEST_SANDBOX=$sandbox bash "$0" "$sandbox/oxidation-numbers.exe" "$sandbox/page.html" \
       "$sandbox/inherited_handles_probe.exe"
