@@ -43,6 +43,8 @@ if [ -z "${WINE_TEST_SANDBOX:-}" ]; then
 fi
 
 sandbox=$WINE_TEST_SANDBOX
+# Wine maps the working directory into the program's world and complains when it cannot enter it.
+cd "$sandbox"
 page=$sandbox/page.html
 record=$sandbox/record/opened
 mkdir -p "$sandbox/home" "$sandbox/tmp" "$sandbox/bin" "$sandbox/record"
