@@ -8,6 +8,7 @@ const WATER = /^(\d*)H2O$/;
 
 // Molecules of water after the hydrate dots, or 0 unless every part after the first is water.
 function waterOfCrystallisation(formula) {
+  if (!formula.includes('.')) return 0;
   const parts = formula.split('.');
   let water = 0;
   for (const part of parts.slice(1)) {
@@ -31,18 +32,20 @@ function fixedValue(symbol) {
  * usual O −2, as a student types it for the structure, not the compound.
  */
 export function namedOxygenByCount(sp) {
+  const symbols = Object.keys(sp.counts);
+  if (symbols.some((symbol) => symbol !== 'O' && fixedValue(symbol) === null)) return null;
   const water = waterOfCrystallisation(sp.f);
   const oxygens = sp.counts.O - water;
   if (!(oxygens > 0)) return null;
   let others = 0;
   let metal = false;
   let hydrogen = false;
-  for (const [symbol, atoms] of Object.entries(sp.counts)) {
+  for (const symbol of symbols) {
     if (symbol === 'O') continue;
-    const inCompound = symbol === 'H' ? atoms - 2 * water : atoms;
+    const inCompound = symbol === 'H' ? sp.counts.H - 2 * water : sp.counts[symbol];
     if (inCompound === 0) continue;
     const value = fixedValue(symbol);
-    if (value === null || !(inCompound > 0)) return null;
+    if (!(inCompound > 0)) return null;
     if (symbol === 'H') hydrogen = true;
     else metal = true;
     others += value * inCompound;

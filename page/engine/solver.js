@@ -137,6 +137,7 @@ const isOxohalide = (sp, partner) => HAL.includes(partner) && has(sp.counts, 'O'
 // bend (Cu2SO4 is copper(I) sulfate, not copper(II) with S +4), and, without oxygen, a tie
 // that the partner's more usual value settles (SnS2 is tin(IV) sulfide).
 function reconsidered(sp, metal, partner, usual, candidates, withOxygen) {
+  if (candidates.length === 1) return [usual, SAY.metalBesidePartner(metal, usual.q)];
   if (isOxohalide(sp, partner) && usual.x !== HALIDE) {
     const halide = candidates.find((c) => c.x === HALIDE);
     if (halide) return [halide, SAY.metalInOxohalide(metal, halide.q, partner)];
@@ -275,7 +276,7 @@ function splitBesideCyanide(solve, metal) {
 // Cyanide is C +2, N −3 in every cyanide salt and complex; the metal takes what is left
 // (K[Au(CN)2] is gold(I), CuCN copper(I)).
 function cyanideSalt(sp, symbols, general) {
-  if (!CYANIDE_TEXT.test(sp.f) || sp.counts.C !== sp.counts.N) return null;
+  if (sp.counts.C === undefined || sp.counts.C !== sp.counts.N || !CYANIDE_TEXT.test(sp.f)) return null;
   if (general.on.C === CYANIDE.C && general.on.N === CYANIDE.N) return null;
   const result = solveByRules(sp, symbols, { values: CYANIDE, step: SAY.cyanideUnit, beforeSum: splitBesideCyanide });
   return isComplete(result) ? result : null;
