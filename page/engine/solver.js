@@ -9,6 +9,7 @@ import {
 import { SAY } from './solver-steps.js';
 import { namedOxygenByCount } from './solver-oxides.js';
 import { chargeBesideFamiliarAnion } from './solver-anions.js';
+import { isKnownState } from './known-states.js';
 
 const BLEACHING_POWDER = new Set(['CaOCl2', 'Ca(OCl)Cl', 'CaCl(OCl)']);
 const METAL_CARBONYL = /^([A-Z][a-z]?)\d*\(CO\)\d+$/;
@@ -25,6 +26,7 @@ const NITROGEN_OXO_CATION = /^(NO2?)(?=[A-Z([])/;
 const HALIDE = -1;
 const MAX_MAGNITUDE = 8;
 const ABOVE_MAXIMUM = 1e-9;
+const SUM_TOLERANCE = 1e-9;
 const NOT_IN_PREF = 10;
 
 const has = (map, key) => Object.prototype.hasOwnProperty.call(map, key);
@@ -253,8 +255,12 @@ function solveByRules(sp, symbols, preset) {
 }
 
 const isComplete = (result) => Object.keys(result.sp.counts).every((s) => result.on[s] != null);
+// Fixed values alone close no sum, so a correction's values must add up to the charge themselves.
+const addsUp = ({ sp, on }) => Math.abs(weightedSum(sp.counts, on) - sp.charge) < SUM_TOLERANCE;
+// Only a metal may come out as an average here, standing in two states (Fe in KFe[Fe(CN)6]).
+const isPlausibleValue = (symbol, value) => isKnownState(symbol, value) && (Number.isInteger(value) || isMetal(symbol));
 const isPlausible = (result) =>
-  isComplete(result) && Object.entries(result.on).every(([s, v]) => !has(XOK, s) || XOK[s].includes(v));
+  isComplete(result) && addsUp(result) && Object.keys(result.on).every((s) => isPlausibleValue(s, result.on[s]));
 
 // The same metal outside the brackets and inside a cyanide complex: when only one pair of its
 // usual charges adds up, both are shown (Prussian blue, Fe4[Fe(CN)6]3: +3 outside, +2 inside).
@@ -279,7 +285,7 @@ function cyanideSalt(sp, symbols, general) {
   if (sp.counts.C === undefined || sp.counts.C !== sp.counts.N || !CYANIDE_TEXT.test(sp.f)) return null;
   if (general.on.C === CYANIDE.C && general.on.N === CYANIDE.N) return null;
   const result = solveByRules(sp, symbols, { values: CYANIDE, step: SAY.cyanideUnit, beforeSum: splitBesideCyanide });
-  return isComplete(result) ? result : null;
+  return isPlausible(result) ? result : null;
 }
 
 // NO+ and NO2+ before an oxoanion or a fluoro anion (NOClO4, NO2BF4), where the rules for the
@@ -295,7 +301,7 @@ function nitrogenOxoCationSalt(sp, general) {
   if (rest.O === 0) delete rest.O;
   if (Object.keys(rest).length < 2) return null;
   const anion = solveSpecies({ f: sp.f.slice(cation[1].length), counts: rest, charge: sp.charge - 1, state: '' });
-  if (!isComplete(anion) || (has(anion.on, 'O') && anion.on.O !== -2)) return null;
+  if (!isPlausible(anion) || (has(anion.on, 'O') && anion.on.O !== -2)) return null;
   const result = { sp, on: { ...anion.on, N }, how: [SAY.nitrogenOxoCation(name, N), ...anion.how], split: anion.split };
   result.on.O = -2;
   return result;
