@@ -28,8 +28,8 @@ function fixedValue(symbol) {
 
 /**
  * { value, kind, others, oxygens, water } when oxygen outside the water is named by the
- * charge the rest leaves it, else null. Neutral formulas need a metal: HOOH is read with the
- * usual O −2, as a student types it for the structure, not the compound.
+ * charge the rest leaves it, else null. Neutral formulas need a metal, so hydrogen and oxygen
+ * alone (HOOH; H2O2 is in the named table) keep the usual rule as they always have.
  */
 export function namedOxygenByCount(sp) {
   const symbols = Object.keys(sp.counts);
@@ -44,11 +44,10 @@ export function namedOxygenByCount(sp) {
     if (symbol === 'O') continue;
     const inCompound = symbol === 'H' ? sp.counts.H - 2 * water : sp.counts[symbol];
     if (inCompound === 0) continue;
-    const value = fixedValue(symbol);
     if (!(inCompound > 0)) return null;
     if (symbol === 'H') hydrogen = true;
     else metal = true;
-    others += value * inCompound;
+    others += fixedValue(symbol) * inCompound;
   }
   if (metal ? sp.charge !== 0 : sp.charge >= 0) return null;
   const value = (sp.charge - others) / oxygens;

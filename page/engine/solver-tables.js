@@ -71,6 +71,6 @@ export const CYANIDE = { C: 2, N: -3 };
 
 /** Cations of nitrogen and oxygen that stand before an oxoanion or fluoro anion in salts. */
 export const NITROGEN_OXO_CATIONS = {
-  NO: { N: 3, name: 'NO⁺ (nitrosyl)' },
-  NO2: { N: 5, name: 'NO₂⁺ (nitronium)' },
+  NO: { N: 3, O: 1, name: 'NO⁺ (nitrosyl)' },
+  NO2: { N: 5, O: 2, name: 'NO₂⁺ (nitronium)' },
 };

@@ -1,6 +1,8 @@
 // Oxidation numbers the way a student finds them: fixed rules in order of priority, the usual
 // charges of metals, the usual negative values of nonmetals, and the sum rule for the one
 // element left. A rule engine, not a structure solver: when the rules run out, it says so.
+// Where the general rules are known to mislead (cyanide, familiar anions, oxohalides, NO+ salts),
+// a correction with its own step takes over, and only on values that add up.
 import { isMetal, electronegativity } from './elements.js';
 import {
   G1, G2, HAL, LESS_ELECTRONEGATIVE_THAN_H, PEROX, COMMON, XOK, PREF, NEG, NEG_WITH_OXYGEN, MAXON,
@@ -117,7 +119,8 @@ function pickMetalBesidePartner(solve, unknowns) {
   const partner = unknowns.find((s) => s !== metal);
   if (!metal || !has(XOK, partner)) return unknowns;
   const known = weightedSum(counts, solve.on);
-  const preferred = (has(counts, 'O') ? PREF.withOxygen : PREF.withoutOxygen)[partner] ?? [];
+  const withOxygen = has(counts, 'O');
+  const preferred = (withOxygen ? PREF.withOxygen : PREF.withoutOxygen)[partner] ?? [];
   const candidates = [];
   COMMON[metal].forEach((q, i) => {
     const x = (charge - known - q * counts[metal]) / counts[partner];
@@ -127,7 +130,7 @@ function pickMetalBesidePartner(solve, unknowns) {
   });
   if (candidates.length === 0) return unknowns;
   const usual = candidates.reduce((best, c) => (c.score < best.score ? c : best));
-  const [chosen, step] = reconsidered(solve.sp, metal, partner, usual, candidates, preferred === PREF.withOxygen[partner]);
+  const [chosen, step] = reconsidered(solve.sp, metal, partner, usual, candidates, withOxygen);
   assign(solve, metal, chosen.q, step);
   return [partner];
 }
@@ -293,18 +296,18 @@ function cyanideSalt(sp, symbols, general) {
 function nitrogenOxoCationSalt(sp, general) {
   const cation = NITROGEN_OXO_CATION.exec(sp.f);
   if (!cation || isComplete(general)) return null;
-  const { N, name } = NITROGEN_OXO_CATIONS[cation[1]];
-  const rest = { ...sp.counts };
+  const { N, O, name } = NITROGEN_OXO_CATIONS[cation[1]];
+  if (sp.counts.N !== 1 || !(sp.counts.O >= O)) return null;
+  const rest = { ...sp.counts, O: sp.counts.O - O };
   delete rest.N;
-  rest.O -= cation[1].length - 1;
-  if (sp.counts.N !== 1 || !(rest.O >= 0)) return null;
   if (rest.O === 0) delete rest.O;
   if (Object.keys(rest).length < 2) return null;
   const anion = solveSpecies({ f: sp.f.slice(cation[1].length), counts: rest, charge: sp.charge - 1, state: '' });
   if (!isPlausible(anion) || (has(anion.on, 'O') && anion.on.O !== -2)) return null;
-  const result = { sp, on: { ...anion.on, N }, how: [SAY.nitrogenOxoCation(name, N), ...anion.how], split: anion.split };
-  result.on.O = -2;
-  return result;
+  // O keeps its place from the anion, or follows N when only the cation has oxygen (NOBF4).
+  const on = { ...anion.on, N };
+  on.O = -2;
+  return { sp, on, how: [SAY.nitrogenOxoCation(name, N), ...anion.how], split: anion.split };
 }
 
 // B in BPO4: the usual negative value of its partner left it beyond its range, but it has one
