@@ -197,11 +197,11 @@ test('refuses what it cannot split into one oxidation and one reduction', () => 
       'The oxidation half-reaction balances in charge without any electrons, so it transfers none. Use the ordinary balancer.'],
     ['Fe2S3 + S + Fe^2+ -> FeS2 + Fe^3+',
       'The reduction half-reaction balances in charge without any electrons, so it transfers none. Use the ordinary balancer.'],
-    // Cr goes +2 → +3 by the solver's numbers, but Cl falls further: the balanced "oxidation"
-    // takes up 9 electrons, which could never cancel against the reduction's.
-    ['CrO2Cl2 + MnO4^- -> CrCl3 + Cr^3+ + Mn^2+',
+    // In chromium(II) hypochlorite Cr goes +2 → +3, but Cl falls further (+1 → −1): the
+    // balanced "oxidation" takes up 9 electrons, which could never cancel against the reduction's.
+    ['Cr(OCl)2 + MnO4^- -> CrCl3 + Cr^3+ + Mn^2+',
       'The oxidation half-reaction takes up electrons once balanced, so it is not an oxidation. Use the ordinary balancer.'],
-    ['CrCl3 + Cr^3+ + Fe^2+ -> CrO2Cl2 + Fe^3+',
+    ['CrCl3 + Cr^3+ + Fe^2+ -> Cr(OCl)2 + Fe^3+',
       'The reduction half-reaction gives off electrons once balanced, so it is not a reduction. Use the ordinary balancer.'],
     ['NO2 + NO3^- -> NO3^- + NO2 + H2O',
       'The two half-reactions cancel each other out completely, so nothing reacts. Check the equation.'],

@@ -7,6 +7,10 @@ const OXYGEN_IN_NAMED_COMPOUND = new Map([
   [-1 / 3, 'O in an ozonide is −⅓.'],
 ]);
 
+const OXYGEN_GLYPH = new Map([[-1, '−1'], [-1 / 2, '−½'], [-1 / 3, '−⅓']]);
+
+const atomsOf = (count, symbol) => `${plainNumber(count)} ${symbol} atom${count === 1 ? '' : 's'}`;
+
 const term = (count, value) => `+ ${count > 1 ? `${plainNumber(count)}×` : ''}(${fmtON(value)})`;
 
 export const SAY = {
@@ -27,8 +31,24 @@ export const SAY = {
   hydrogen: 'H is +1 with nonmetals.',
   oxygenInNamedCompound: (value) => OXYGEN_IN_NAMED_COMPOUND.get(value),
   oxygen: 'O is −2 (usual).',
+  /** `named` is what namedOxygenByCount found. */
+  oxygenNamedByCount: ({ value, kind, others, oxygens, water }, charge) => {
+    const where = water > 0 ? `outside the ${plainNumber(water)} H₂O of crystallisation ` : '';
+    const share = `${atomsOf(oxygens, 'O')} share${oxygens === 1 ? 's' : ''} ${fmtON(charge - others)}`;
+    const tail = water > 0 ? ", while the water's O stays −2" : '';
+    return `O cannot be −2 here: ${where}the other elements add up to ${fmtON(others)}, so with the charge ` +
+      `${plainNumber(charge)} the ${share}: this is ${kind}, with O ${OXYGEN_GLYPH.get(value)}${tail}.`;
+  },
   metalBesidePartner: (metal, charge) =>
     `${metal} takes its usual charge +${plainNumber(charge)} here (the rest of the formula is a familiar ion).`,
+  metalFitsPartner: (metal, charge, partner, value, usualCharge, usualValue) =>
+    `${metal} takes its charge +${plainNumber(charge)} here: that leaves ${partner} at ${fmtON(value)}, a more usual ` +
+    `value for ${partner} than the ${fmtON(usualValue)} that ${metal} +${plainNumber(usualCharge)} would leave.`,
+  metalBesideFamiliarAnion: (metal, charge, ion, partner, usualCharge, usualValue) =>
+    `${metal} takes its charge +${plainNumber(charge)} here: the rest of the formula is the familiar ion ${ion}, ` +
+    `while ${metal} +${plainNumber(usualCharge)} would leave ${partner} at ${fmtON(usualValue)}.`,
+  metalInOxohalide: (metal, charge, halogen) =>
+    `${metal} takes its charge +${plainNumber(charge)} here: in an oxohalide ${halogen} is bound to the metal as a halide, so it is −1.`,
   metalAmongMany: (metal, charge) => `${metal} takes its usual charge +${plainNumber(charge)} here.`,
   usualNegative: (symbol, value) =>
     `${symbol} is the most electronegative of the remaining elements, so it takes its usual negative value ${fmtON(value)}.`,
@@ -36,6 +56,14 @@ export const SAY = {
     `Sum of oxidation numbers = charge would give ${symbol} ${fmtON(value)}, above its maximum of +${plainNumber(maximum)}. ` +
     `So the ion contains ${plainNumber(pairs)} peroxo (O–O) group${pairs > 1 ? 's' : ''}: ${symbol} is +${plainNumber(maximum)}, ` +
     `${plainNumber(2 * pairs)} O atoms are −1 and the other ${plainNumber(oxygens - 2 * pairs)} are −2 (average O ${fmtON(average)}).`,
+  onlyUsualValue: (symbol, value) =>
+    `${symbol} takes its only usual value ${fmtON(value)} here: the usual negative values would leave ${symbol} out of range.`,
+  cyanideUnit: 'CN⁻ (cyanide) counts as a unit: C +2, N −3.',
+  twoSitesBesideCyanide: (metal, outerAtoms, innerAtoms, outer, inner, charge) =>
+    `${metal} stands both outside the brackets (${atomsOf(outerAtoms, metal)}) and inside them ` +
+    `(${atomsOf(innerAtoms, metal)}); of its usual charges only ${fmtON(outer)} outside and ${fmtON(inner)} inside ` +
+    `add up to the charge (${plainNumber(charge)}), so this compound has ${metal} in two states.`,
+  nitrogenOxoCation: (name, nitrogen) => `${name} is treated as a unit: N ${fmtON(nitrogen)}, O −2.`,
   outOfRange: 'The oxidation numbers here cannot be found from the simple rules alone (the compound needs its structure).',
   /** `others` lists [count, value] of every other element in formula order. */
   sum: (charge, symbol, atoms, others, value) => {

@@ -59,4 +59,18 @@ export const MAXON = {
   S: 6, Se: 6, Te: 6, Cr: 6, Mo: 6, W: 6,
   Mn: 7, Re: 7, Tc: 7, Cl: 7, Br: 7, I: 7,
   Xe: 8, Os: 8, Ru: 8,
+  // Zinc, cadmium and mercury stop at +2, so ZnO2, CdO2 and HgO2 are peroxides.
+  Zn: 2, Cd: 2, Hg: 2,
+};
+
+/** What oxygen is called when the rest of the formula leaves it −1, −½ or −⅓. */
+export const NAMED_OXYGEN = new Map([[-1, 'a peroxide'], [-1 / 2, 'a superoxide'], [-1 / 3, 'an ozonide']]);
+
+/** Cyanide counts as one unit wherever it stands: C +2, N −3. */
+export const CYANIDE = { C: 2, N: -3 };
+
+/** Cations of nitrogen and oxygen that stand before an oxoanion or fluoro anion in salts. */
+export const NITROGEN_OXO_CATIONS = {
+  NO: { N: 3, O: 1, name: 'NO⁺ (nitrosyl)' },
+  NO2: { N: 5, O: 2, name: 'NO₂⁺ (nitronium)' },
 };

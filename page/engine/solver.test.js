@@ -17,6 +17,69 @@ test('worked results: values in the order assigned and every step word for word'
   }
 });
 
+// Where the general rules gave textbook compounds wrong values, a correction with its own step;
+// beside them, formulas the corrections look at but leave with the steps they always had.
+const CORRECTED = [
+  ['Cu2SO4', 'O −2, Cu +1, S +6', [
+    'O is −2 (usual).',
+    'Cu takes its charge +1 here: the rest of the formula is the familiar ion SO₄²⁻, while Cu +2 would leave S at +4.',
+    'Sum of oxidation numbers = charge (0): S + 2×(+1) + 4×(−2) = 0 → S = +6.']],
+  ['CrO2Cl2', 'O −2, Cr +6, Cl −1', [
+    'O is −2 (usual).',
+    'Cr takes its charge +6 here: in an oxohalide Cl is bound to the metal as a halide, so it is −1.',
+    'Sum of oxidation numbers = charge (0): 2 × Cl + (+6) + 2×(−2) = 0 → Cl = −1.']],
+  ['SnS2', 'Sn +4, S −2', [
+    'Sn takes its charge +4 here: that leaves S at −2, a more usual value for S than the −1 that Sn +2 would leave.',
+    'Sum of oxidation numbers = charge (0): 2 × S + (+4) = 0 → S = −2.']],
+  ['K[Au(CN)2]', 'K +1, C +2, N −3, Au +1', [
+    'K (group 1) is +1.', 'CN⁻ (cyanide) counts as a unit: C +2, N −3.',
+    'Sum of oxidation numbers = charge (0): Au + (+1) + 2×(+2) + 2×(−3) = 0 → Au = +1.']],
+  ['Fe4[Fe(CN)6]3', 'C +2, N −3, Fe +18/7', [
+    'CN⁻ (cyanide) counts as a unit: C +2, N −3.',
+    'Fe stands both outside the brackets (4 Fe atoms) and inside them (3 Fe atoms); of its usual charges only +3 outside and +2 inside add up to the charge (0), so this compound has Fe in two states.']],
+  // Two pairs of usual charges fit, so the average stands.
+  ['KFe[Fe(CN)6]', 'K +1, C +2, N −3, Fe +5/2', [
+    'K (group 1) is +1.', 'CN⁻ (cyanide) counts as a unit: C +2, N −3.',
+    'Sum of oxidation numbers = charge (0): 2 × Fe + (+1) + 6×(+2) + 6×(−3) = 0 → Fe = +5/2 (an average value).']],
+  ['ZnO2', 'O −1, Zn +2', [
+    'O is −2 (usual).',
+    'Sum of oxidation numbers = charge would give Zn +4, above its maximum of +2. So the ion contains 1 peroxo (O–O) group: Zn is +2, 2 O atoms are −1 and the other 0 are −2 (average O −1).']],
+  ['NaO3', 'Na +1, O −1/3', [
+    'Na (group 1) is +1.',
+    'O cannot be −2 here: the other elements add up to +1, so with the charge 0 the 3 O atoms share −1: this is an ozonide, with O −⅓.']],
+  ['HO2^-', 'H +1, O −1', [
+    'H is +1 with nonmetals.',
+    'O cannot be −2 here: the other elements add up to +1, so with the charge -1 the 2 O atoms share −2: this is a hydroperoxide, with O −1.']],
+  ['BaO2·8H2O', 'Ba +2, O −9/5, H +1', [
+    'Ba (group 2) is +2.',
+    "O cannot be −2 here: outside the 8 H₂O of crystallisation the other elements add up to +2, so with the charge 0 the 2 O atoms share −2: this is a peroxide, with O −1, while the water's O stays −2.",
+    'H is +1 with nonmetals.']],
+  ['NOClO4', 'O −2, Cl +7, N +3', [
+    'NO⁺ (nitrosyl) is treated as a unit: N +3, O −2.', 'O is −2 (usual).',
+    'Sum of oxidation numbers = charge (-1): Cl + 4×(−2) = -1 → Cl = +7.']],
+  ['BPO4', 'O −2, B +3, P +5', [
+    'O is −2 (usual).', 'B takes its only usual value +3 here: the usual negative values would leave B out of range.',
+    'Sum of oxidation numbers = charge (0): P + (+3) + 4×(−2) = 0 → P = +5.']],
+  ['VOCl3', 'O −2, V +5, Cl −1', [
+    'O is −2 (usual).', 'V takes its usual charge +5 here (the rest of the formula is a familiar ion).',
+    'Sum of oxidation numbers = charge (0): 3 × Cl + (+5) + (−2) = 0 → Cl = −1.']],
+  ['Cr(IO4)2', 'O −2, Cr +2, I +7', [
+    'O is −2 (usual).', 'Cr takes its usual charge +2 here (the rest of the formula is a familiar ion).',
+    'Sum of oxidation numbers = charge (0): 2 × I + (+2) + 8×(−2) = 0 → I = +7.']],
+  ['NOCl', 'O −2, Cl −1, N +3', [
+    'O is −2 (usual).',
+    'Cl is the most electronegative of the remaining elements, so it takes its usual negative value −1.',
+    'Sum of oxidation numbers = charge (0): N + (−2) + (−1) = 0 → N = +3.']],
+];
+
+test('corrections: values in the order assigned and every step word for word', () => {
+  for (const [typed, values, steps] of CORRECTED) {
+    const result = solve(typed);
+    assert.equal(shown(result), values, typed);
+    assert.deepEqual(result.how, steps, typed);
+  }
+});
+
 // The practice formulas not among the worked results, and the remaining edge cases.
 test('values in key order for the other practice formulas and the edge cases', () => {
   for (const [typed, values] of [
@@ -52,13 +115,16 @@ test('sets list both environments where an element has two, one value elsewhere'
     ['NH4Cl', { Cl: [-1], N: [-3], H: [1] }],
     ['Fe(C5H5)2', { H: [1], C: [-4], Fe: [null] }],
     ['K2Cr2O7', { K: [1], O: [-2], Cr: [6] }],
+    ['Fe4[Fe(CN)6]3', { C: [2], N: [-3], Fe: [3, 2] }],
+    ['Fe3[Fe(CN)6]2', { C: [2], N: [-3], Fe: [2, 3] }],
+    ['BaO2·8H2O', { Ba: [2], O: [-1, -2], H: [1] }],
   ]) assert.deepEqual(solve(typed).sets, sets, typed);
 });
 
 test('averages are held exactly as the division gives them', () => {
   for (const [typed, symbol, value] of [
     ['CrO5', 'O', -6 / 5], ['H2SO5', 'O', -8 / 5], ['S2O8^2-', 'O', -7 / 4], ['Fe3O4', 'Fe', 8 / 3],
-    ['NH4NO3', 'N', 1], ['C8H18', 'C', -9 / 4],
+    ['NH4NO3', 'N', 1], ['C8H18', 'C', -9 / 4], ['Fe4[Fe(CN)6]3', 'Fe', 18 / 7], ['BaO2·8H2O', 'O', -9 / 5],
   ]) assert.equal(solve(typed).on[symbol], value, typed);
 });
 

@@ -1,0 +1,29 @@
+// Salts written as one metal and one familiar oxoanion (Cu2SO4, Hg2SO4, AuNO3): the anion's
+// charge settles the metal's, where the usual charges alone would bend the anion instead.
+
+/** Familiar oxoanions as typed, with the text shown for them and their charge. */
+export const FAMILIAR_ANIONS = {
+  SO4: ['SO₄²⁻', -2], HSO4: ['HSO₄⁻', -1], SO3: ['SO₃²⁻', -2], HSO3: ['HSO₃⁻', -1], S2O3: ['S₂O₃²⁻', -2],
+  SeO4: ['SeO₄²⁻', -2], SeO3: ['SeO₃²⁻', -2], NO3: ['NO₃⁻', -1], NO2: ['NO₂⁻', -1],
+  PO4: ['PO₄³⁻', -3], HPO4: ['HPO₄²⁻', -2], H2PO4: ['H₂PO₄⁻', -1], AsO4: ['AsO₄³⁻', -3],
+  CO3: ['CO₃²⁻', -2], HCO3: ['HCO₃⁻', -1], C2O4: ['C₂O₄²⁻', -2], SiO3: ['SiO₃²⁻', -2], BO3: ['BO₃³⁻', -3],
+  ClO4: ['ClO₄⁻', -1], ClO3: ['ClO₃⁻', -1], ClO2: ['ClO₂⁻', -1], ClO: ['ClO⁻', -1], OCl: ['OCl⁻', -1],
+  BrO3: ['BrO₃⁻', -1], IO3: ['IO₃⁻', -1], IO4: ['IO₄⁻', -1],
+  CrO4: ['CrO₄²⁻', -2], Cr2O7: ['Cr₂O₇²⁻', -2], MoO4: ['MoO₄²⁻', -2], WO4: ['WO₄²⁻', -2],
+};
+
+// A metal with its count, then one anion, bare or in brackets with a count of groups.
+const METAL_AND_ANION = /^([A-Z][a-z]?)(\d*)(?:([A-Za-z0-9]+)|\(([A-Za-z0-9]+)\)(\d+))$/;
+
+const count = (digits) => (digits === '' ? 1 : Number(digits));
+
+/** { charge, ion } that the metal must have beside a familiar anion in a neutral salt, else null. */
+export function chargeBesideFamiliarAnion(sp, metal) {
+  const salt = METAL_AND_ANION.exec(sp.f);
+  if (!salt || salt[1] !== metal || sp.charge !== 0) return null;
+  const anion = salt[3] ?? salt[4];
+  if (!Object.hasOwn(FAMILIAR_ANIONS, anion)) return null;
+  const [ion, anionCharge] = FAMILIAR_ANIONS[anion];
+  const groups = salt[3] === undefined ? count(salt[5]) : 1;
+  return { charge: (-anionCharge * groups) / count(salt[2]), ion };
+}
