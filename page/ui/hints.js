@@ -41,7 +41,7 @@ const SAY = {
   zero: 'The digit 0 stands where the letter O (oxygen) belongs.',
   above: (symbol, value, name, limit) => `${symbol} ${F(value)} is above ${name}'s highest oxidation number, ${F(limit)}.`,
   below: (symbol, value, name, limit) => `${symbol} ${F(value)} is below ${name}'s lowest oxidation number, ${F(limit)}.`,
-  peroxo: 'The steps assume a peroxo (O–O) group only because the formula has no charge.',
+  peroxo: 'Without a charge this formula adds up only with a peroxo (O–O) group, as the steps assume.',
   chargeLeftOut: 'Did you leave out the charge?',
 };
 
@@ -131,9 +131,17 @@ function chargeRewrites(text) {
   return found;
 }
 
-// Every way to split a run of letters into element symbols, whatever the case typed.
+// Every way to split a run of letters into element symbols, whatever the case typed. The walk
+// only steps where the rest of the run can still be split, so a run with no way through costs
+// one pass, not one per dead end.
 function splitIntoSymbols(run) {
   const symbols = symbolsByLowerCase();
+  const symbolAt = (at, size) => (at + size <= run.length ? symbols.get(run.slice(at, at + size).toLowerCase()) : undefined);
+  const finishes = Array(run.length + 1).fill(false);
+  finishes[run.length] = true;
+  for (let at = run.length - 1; at >= 0; at--)
+    finishes[at] = [1, 2].some((size) => symbolAt(at, size) && finishes[at + size]);
+  if (!finishes[0]) return [run];
   const ways = [];
   const walk = (at, built) => {
     if (ways.length >= MAX_RECASINGS) return;
@@ -142,12 +150,12 @@ function splitIntoSymbols(run) {
       return;
     }
     for (const size of [1, 2]) {
-      const symbol = symbols.get(run.slice(at, at + size).toLowerCase());
-      if (symbol && at + size <= run.length) walk(at + size, built + symbol);
+      const symbol = symbolAt(at, size);
+      if (symbol && finishes[at + size]) walk(at + size, built + symbol);
     }
   };
   walk(0, '');
-  return ways.length ? ways : [run];
+  return ways;
 }
 
 function recasings(text) {
@@ -193,9 +201,17 @@ function chargeSuggestion(typed) {
   return null;
 }
 
+// SO4, CO3 or HPO4 typed without a charge look like an ion's formula: oxygen, perhaps hydrogen,
+// and the element the sum was solved for (the solver's last). A salt such as K2S2O8 carries
+// its own cations, and its O–O group is real.
+function looksLikeBareIon({ species, result }) {
+  const solvedFor = Object.keys(result.on).pop();
+  return Object.keys(species.counts).every((s) => s === 'O' || s === 'H' || s === solvedFor);
+}
+
 function rangeHint(typed) {
   const outside = outOfRange(typed);
-  const peroxo = !outside && typed.species.charge === 0 && assumesPeroxo(typed);
+  const peroxo = !outside && typed.species.charge === 0 && assumesPeroxo(typed) && looksLikeBareIon(typed);
   if (!outside && !peroxo) return null;
   const suggestion = typed.species.charge === 0 ? chargeSuggestion(typed) : null;
   if (peroxo && !suggestion) return null;

@@ -18,7 +18,7 @@ const ORDINARY = [
   'NO2', 'N2O5', 'P4O10', 'SiO2', 'H2S', 'PH3', 'Cl2O', 'O3', 'Cl2', 'N2', 'P4', 'Fe', 'Cu',
   'HSO4^-', 'HCO3^-', 'H2PO4^-', 'HPO4^2-', 'OH^-', 'CN^-', 'SCN^-', 'NO2^-', 'NO3^-', 'ClO^-',
   'ClO4^-', 'BrO3^-', 'IO4^-', 'CO3^2-', 'SO3^2-', 'PO4^3-', 'CrO4^2-', 'MnO4^2-', 'O2^2-', 'S^2-',
-  'Fe^2+', 'Fe^3+', 'Cu^+', 'Cu^2+', 'Al^3+', 'NH4^+', 'H3O^+', 'SO4^2-(aq)', 'Na+', 'Cl-', 'SO42-',
+  'K2S2O8', 'Na2S2O8', '(NH4)2S2O8', 'Fe^2+', 'Fe^3+', 'Cu^+', 'Cu^2+', 'Al^3+', 'NH4^+', 'H3O^+', 'SO4^2-(aq)', 'Na+', 'Cl-', 'SO42-',
   '[Fe(CN)6]^4-', '[Fe(CN)6]^3-', '[Cu(NH3)4]^2+', '[Co(NH3)6]^3+', 'K3[Fe(CN)6]', 'SO₄²⁻',
 ];
 
@@ -37,7 +37,7 @@ test('a charge left off: the smallest charge that brings every value into range'
     ['MnO4', 'MnO4^-', 'Mn +8 is above manganese\'s highest oxidation number, +7. Did you leave out the charge?'],
     ['PO4', 'PO4^3-', 'P +8 is above phosphorus\'s highest oxidation number, +5. Did you leave out the charge?'],
     ['NH4', 'NH4^+', 'N −4 is below nitrogen\'s lowest oxidation number, −3. Did you leave out the charge?'],
-    ['SO4', 'SO4^2-', 'The steps assume a peroxo (O–O) group only because the formula has no charge. Did you leave out the charge?'],
+    ['SO4', 'SO4^2-', 'Without a charge this formula adds up only with a peroxo (O–O) group, as the steps assume. Did you leave out the charge?'],
     ['CO3', 'CO3^2-', null],
     ['Cr2O7', 'Cr2O7^2-', null],
     ['SiO4', 'SiO4^4-', null],
@@ -87,6 +87,7 @@ test('a value out of range with a charge typed is named, with nothing to suggest
 });
 
 test('text that no rewrite can mend, or that is too long to try, gets no hint', () => {
-  for (const typed of ['Xx', '<img src=x onerror=alert(1)>', '^2-', 'e-', 'H2O)', 'C'.repeat(200), ''])
+  // The run of letters splits into symbols a great many ways up to the last letter, which fits none.
+  for (const typed of ['Xx', '<img src=x onerror=alert(1)>', '^2-', 'e-', 'H2O)', 'C'.repeat(200), '', `${'co'.repeat(29)}x`])
     assert.equal(hintFor(typed), null, typed);
 });
