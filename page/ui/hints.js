@@ -21,6 +21,10 @@ const SELDOM_MET = new Set(['U', 'V', 'W', 'Y']);
 const CAPITALS_RUN = /[A-Z]{2}/;
 const LETTER_RUN = /[A-Za-z]+/g;
 const MAX_RECASINGS = 32;
+// H20 and C02 are slips for H2O and CO2; C60 and S8 are molecules and stay as they are. A zero
+// is suspect when it opens a count (02) or makes a long chain of an element that forms pairs.
+const PAIR_FORMING = new Set(['H', 'N', 'O', 'F', 'Cl', 'Br', 'I']);
+const LEADING_ZERO = /(^|[^\d])0\d/;
 
 // Charges written the ways books print them, each read into body, size and sign.
 const BRACKET_CHARGE = /^(.*[)\]])(\d+)([+-])$/;
@@ -28,16 +32,16 @@ const CHARGE_SHAPES = [
   /^(.*\S)\s+\^?(\d*)([+-])$/, // SO4 2-
   /^(.*\S)\s*\(\s*(\d*)([+-])\s*\)$/, // SO4(2-)
   /^(.*\S)\s*\(\s*([+-])(\d+)\s*\)$/, // SO4(-2)
-  /^(.*?[A-Za-z)\]\d])\s*\^?([+-])(\d+)$/, // SO4^-2, Fe+3
-  /^(.*\S)\s+([+-])(\d+)$/, // SO4 -2
+  /^(.*?[A-Za-z)\]\d])\s*\^?([+-])(\d+)$/, // SO4^-2, Fe+3, SO4 -2
 ];
-const SIGN_FIRST = (match) => /^[+-]$/.test(match[2]);
+const signComesFirst = (match) => /^[+-]$/.test(match[2]);
 
+const CAPITALS = 'Element symbols are one capital letter, or a capital and a small letter: Na, Cl, Cu.';
 const SAY = {
   bracket: 'After a closing bracket a number is read as a count, so a charge there needs a ^ before it.',
   notation: 'A charge goes after a ^, the number first and the sign last, as in SO4^2-.',
-  capitals: 'Element symbols are one capital letter, or a capital and a small letter: Na, Cl, Cu.',
-  seldom: (symbols) => `This reads as ${listed(symbols)}. Element symbols are one capital letter, or a capital and a small letter: Na, Cl, Cu.`,
+  capitals: CAPITALS,
+  seldom: (symbols) => `This reads as ${listed(symbols)}. ${CAPITALS}`,
   zero: 'The digit 0 stands where the letter O (oxygen) belongs.',
   above: (symbol, value, name, limit) => `${symbol} ${F(value)} is above ${name}'s highest oxidation number, ${F(limit)}.`,
   below: (symbol, value, name, limit) => `${symbol} ${F(value)} is below ${name}'s lowest oxidation number, ${F(limit)}.`,
@@ -124,7 +128,7 @@ function chargeRewrites(text) {
   for (const shape of CHARGE_SHAPES) {
     const match = shape.exec(plain);
     if (!match) continue;
-    const [size, sign] = SIGN_FIRST(match) ? [match[3], match[2]] : [match[2], match[3]];
+    const [size, sign] = signComesFirst(match) ? [match[3], match[2]] : [match[2], match[3]];
     found.push({ text: `${match[1].trim()}${chargeNotation(size === '' ? 1 : Number(size), sign)}`, why: SAY.notation });
   }
   if (plain !== text) found.push({ text: plain, why: SAY.notation });
@@ -179,17 +183,14 @@ function caseRewrites(text, typed) {
   return recasings(text).map((t) => ({ text: t, why, familiar: true }));
 }
 
-// H20 and C02 are slips for H2O and CO2; C60 and S8 are molecules and stay as they are. A zero
-// is suspect when it opens a count (02) or makes a long chain of an element that forms pairs.
-const PAIR_FORMING = new Set(['H', 'N', 'O', 'F', 'Cl', 'Br', 'I']);
-const LEADING_ZERO = /(^|[^\d])0\d/;
+function longChainOfPairFormer({ species }) {
+  const symbols = Object.keys(species.counts);
+  return symbols.length === 1 && PAIR_FORMING.has(symbols[0]) && species.counts[symbols[0]] > 2;
+}
 
 function zeroRewrites(text, typed) {
   if (!text.includes('0')) return [];
-  const suspect = LEADING_ZERO.test(text) || typed.error || (() => {
-    const symbols = Object.keys(typed.species.counts);
-    return symbols.length === 1 && PAIR_FORMING.has(symbols[0]) && typed.species.counts[symbols[0]] > 2;
-  })();
+  const suspect = LEADING_ZERO.test(text) || typed.error || longChainOfPairFormer(typed);
   return suspect ? [{ text: text.replace(/0/g, 'O'), why: SAY.zero }] : [];
 }
 

@@ -61,6 +61,7 @@ test('a charge written the way the parser reads otherwise or refuses', () => {
     ['Fe+3', 'Fe^3+', NOTATION],
     ['SO4(2-)', 'SO4^2-', NOTATION],
     ['SO4(-2)', 'SO4^2-', NOTATION],
+    ['SO4 -2', 'SO4^2-', NOTATION],
     ['NO3^-1', 'NO3^-', NOTATION],
     ['Fe 3+', 'Fe^3+', NOTATION],
     ['SO4^2\u2212', 'SO4^2-', NOTATION],
