@@ -15,6 +15,9 @@ const PEROXO_STEP = 'peroxo (O–O) group';
 // Neutral compounds that really do hold O–O groups: for these the peroxo reading is the right
 // one, not a sign of a charge left off. Keyed by element counts, so CrO(O2)2 counts as CrO5.
 const PEROXO_COMPOUNDS = new Set(['Cr1O5', 'H2O5S1', 'H2O8S2', 'H3O5P1', 'H4O8P2', 'H1N1O4']);
+// Metals whose compounds with O–O groups are everyday peroxides, superoxides and ozonides
+// (ZnO2, BaO2): for these the O–O reading is no sign of a charge left off.
+const PEROXIDE_METALS = new Set(['Li', 'Na', 'K', 'Rb', 'Cs', 'Be', 'Mg', 'Ca', 'Sr', 'Ba', 'Zn', 'Cd', 'Hg']);
 // Single-letter symbols that an all-capitals slip produces (CUSO4 is C, U, S, O) and that
 // homework seldom means.
 const SELDOM_MET = new Set(['U', 'V', 'W', 'Y']);
@@ -204,10 +207,11 @@ function chargeSuggestion(typed) {
 
 // SO4, CO3 or HPO4 typed without a charge look like an ion's formula: oxygen, perhaps hydrogen,
 // and the element the sum was solved for (the solver's last). A salt such as K2S2O8 carries
-// its own cations, and its O–O group is real.
+// its own cations, and its O–O group is real; so is that of a metal peroxide.
 function looksLikeBareIon({ species, result }) {
   const solvedFor = Object.keys(result.on).pop();
-  return Object.keys(species.counts).every((s) => s === 'O' || s === 'H' || s === solvedFor);
+  return !PEROXIDE_METALS.has(solvedFor)
+    && Object.keys(species.counts).every((s) => s === 'O' || s === 'H' || s === solvedFor);
 }
 
 function rangeHint(typed) {
