@@ -13,8 +13,9 @@ const PANES = ['calc', 'rules', 'states', 'redox', 'practice', 'quiz'];
 // still reading the document, so it sees the page exactly as written, before any set-up.
 const CAPTURE = 'window.__SRC__ = document.documentElement.outerHTML;';
 
-async function bundle(entry) {
+async function bundle(entry, plugins = []) {
   const result = await build({
+    plugins,
     entryPoints: [join(PAGE_DIR, entry)],
     bundle: true,
     format: 'esm',
@@ -35,8 +36,8 @@ async function engineScript() {
   return `(function () {\n'use strict';\n${code}\n})();`;
 }
 
-async function interfaceScript() {
-  const body = await bundle('ui/main.js');
+async function interfaceScript(plugins) {
+  const body = await bundle('ui/main.js', plugins);
   return `${CAPTURE}\n// HVE Oxidation Number Rules — UI\n(function () {\n'use strict';\n${body}\n})();`;
 }
 
@@ -47,13 +48,14 @@ function fill(template, placeholder, text) {
   return template.replace(placeholder, () => text);
 }
 
-export async function assemblePage() {
+/** The page's text; `plugins` (esbuild's) let a benchmark swap one interface module for another. */
+export async function assemblePage({ plugins = [] } = {}) {
   const read = (name) => readFile(join(PAGE_DIR, name), 'utf8');
   let html = await read('shell.html');
   html = fill(html, '/*{{STYLE}}*/', (await read('style.css')).trim());
   for (const pane of PANES) html = fill(html, `<!--{{PANE:${pane}}}-->`, (await read(`panes/${pane}.html`)).trim());
   html = fill(html, '/*{{ENGINE}}*/', await engineScript());
-  html = fill(html, '/*{{UI}}*/', await interfaceScript());
+  html = fill(html, '/*{{UI}}*/', await interfaceScript(plugins));
   return html;
 }
 

@@ -1,11 +1,13 @@
 // Prints how fast the built page reacts in Chromium: one calculator input event over the
-// practice formulas, the set-up at load, building a quiz, and the page's size.
+// practice formulas and over typical slips, with the hints and without them, the set-up at load,
+// building a quiz, and the page's size.
 // Run: node scripts/bench-page.mjs
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 import { statSync, writeFileSync } from 'node:fs';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { quantile } from '../tests/support/stats.js';
+import { assemblePage } from '../page/build.mjs';
 
 const ROOT = fileURLToPath(new URL('..', import.meta.url));
 const PAGE = `${ROOT}build/linux/page/HVE_Oxidation_Numbers.html`;
@@ -18,9 +20,23 @@ const LOADS = 15;
 // A page with one tiny script, loaded the same way: what the browser itself costs before any
 // script of ours could run.
 const BLANK = `${ROOT}build/linux/page/blank-baseline.html`;
+// The same page with the hint module replaced by one that never hints: the cost of the hints is
+// the difference between the two.
+const NO_HINTS = `${ROOT}build/linux/page/bench-no-hints.html`;
+const WITHOUT_HINTS = {
+  name: 'without-hints',
+  setup(build) {
+    build.onResolve({ filter: /\/hints\.js$/ }, () => ({ path: 'hints', namespace: 'no-hints' }));
+    build.onLoad({ filter: /.*/, namespace: 'no-hints' }, () => ({ contents: 'export const hintFor = () => null;' }));
+  },
+};
+// Slips the hints answer, each making them parse and solve several rewrites.
+const SLIPS = ['NO3', 'SO4', 'MnO4', 'PO4', 'Cr2O7', '[Fe(CN)6]4-', 'SO4 2-', 'SO4^-2', 'Fe+3', 'nacl',
+  'NaCL', 'FECL3', 'kmno4', 'CUSO4', 'H20', 'co2'];
 // The browser's clock is coarse (0.1 ms without cross-origin isolation), so short work is timed
 // in batches and divided.
 const BATCH = 50;
+const CALCULATOR_ROUNDS = 6;
 
 // The interface script starts by capturing the page and ends its set-up by handing out the hook;
 // note both moments (performance.now() counts from the start of navigation).
@@ -67,11 +83,11 @@ async function blankTimes(browser) {
 }
 
 // Mean time of one input event per formula: the handler parses, solves and rebuilds the output;
-// the second figure also makes the browser lay the new output out.
-function timeCalculator({ batch, withLayout }) {
+// with layout, the browser also lays the new output out. No formulas given: the practice list.
+function timeCalculator({ batch, withLayout, formulas }) {
   const input = document.querySelector('#cIn');
   const out = document.querySelector('#cOut');
-  return window.ON._t.PR.map((formula) => {
+  return (formulas || window.ON._t.PR).map((formula) => {
     input.value = formula;
     input.dispatchEvent(new Event('input'));
     const start = performance.now();
@@ -95,24 +111,51 @@ function timeQuizzes({ batch, rounds }) {
   return times;
 }
 
+// Input events on each page: the practice list and the slips, without and with layout. The
+// pages take turns, round after round, so a busy moment of the machine falls on both alike.
+async function calculatorTimes(browser, files) {
+  const pages = [];
+  for (const file of files) {
+    const page = await browser.newPage();
+    await page.goto(pathToFileURL(file).href);
+    pages.push(page);
+  }
+  const times = pages.map(() => ({ handler: [], withLayout: [], slips: [] }));
+  for (let round = 0; round < CALCULATOR_ROUNDS; round++) {
+    for (const [i, page] of pages.entries()) {
+      times[i].handler.push(...await page.evaluate(timeCalculator, { batch: BATCH, withLayout: false }));
+      times[i].withLayout.push(...await page.evaluate(timeCalculator, { batch: BATCH, withLayout: true }));
+      times[i].slips.push(...await page.evaluate(timeCalculator, { batch: BATCH, withLayout: false, formulas: SLIPS }));
+    }
+  }
+  for (const page of pages) await page.close();
+  return times;
+}
+
+const figures = (times) => `median ${ms(quantile(times, 0.5))}, p95 ${ms(quantile(times, 0.95))}`;
+
 async function main() {
   execFileSync(process.execPath, [`${ROOT}page/build.mjs`], { stdio: 'inherit' });
+  writeFileSync(NO_HINTS, await assemblePage({ plugins: [WITHOUT_HINTS] }));
   const browser = await chromium.launch(CHROMIUM);
   try {
     const setup = await setupTimes(browser);
     const blank = await blankTimes(browser);
+    const [{ handler, withLayout, slips }, withoutHints] = await calculatorTimes(browser, [PAGE, NO_HINTS]);
     const page = await browser.newPage();
     await page.goto(pathToFileURL(PAGE).href);
-    const handler = await page.evaluate(timeCalculator, { batch: BATCH, withLayout: false });
-    const withLayout = await page.evaluate(timeCalculator, { batch: BATCH, withLayout: true });
     const quiz = await page.evaluate(timeQuizzes, { batch: 20, rounds: 15 });
 
     console.log(`page size:                         ${statSync(PAGE).size} bytes`);
     console.log(`set-up, navigation to end (${LOADS} loads): median ${ms(quantile(setup.total, 0.5))}, p95 ${ms(quantile(setup.total, 0.95))}`);
     console.log(`  baseline, a blank page with one script:  median ${ms(quantile(blank, 0.5))}, p95 ${ms(quantile(blank, 0.95))}`);
     console.log(`  of which the interface script's set-up:  median ${ms(quantile(setup.interfaceOnly, 0.5))}, p95 ${ms(quantile(setup.interfaceOnly, 0.95))}`);
-    console.log(`calculator input event (60 formulas):    median ${ms(quantile(handler, 0.5))}, p95 ${ms(quantile(handler, 0.95))}`);
-    console.log(`  the same with layout of the output:    median ${ms(quantile(withLayout, 0.5))}, p95 ${ms(quantile(withLayout, 0.95))}`);
+    console.log(`calculator input event (60 formulas):    ${figures(handler)}`);
+    console.log(`  the same without hints:                ${figures(withoutHints.handler)}`);
+    console.log(`  the same with layout of the output:    ${figures(withLayout)}`);
+    console.log(`  without hints, with layout:            ${figures(withoutHints.withLayout)}`);
+    console.log(`calculator input event (${SLIPS.length} slips):      ${figures(slips)}`);
+    console.log(`  the same without hints:                ${figures(withoutHints.slips)}`);
     console.log(`new quiz, built and shown:               median ${ms(quantile(quiz, 0.5))}, p95 ${ms(quantile(quiz, 0.95))}`);
   } finally {
     await browser.close();

@@ -1,8 +1,11 @@
 // The calculator pane: every edit of the input re-parses, re-solves and redraws the result.
 import { $, $$, B, F } from './frame.js';
 import { el } from './element.js';
+import { hintFor } from './hints.js';
 
 const FIRST_FORMULA = 'K2Cr2O7';
+const CHECK_TOLERANCE = 1e-6;
+const MISMATCH_WARNING = 'These numbers do not add up to the charge, so at least one value above is not right for this formula.';
 
 // An element found in two environments shows both values; the average stays in the check line.
 function boxValue(symbol, on, sets) {
@@ -16,7 +19,8 @@ function chargeText(charge) {
   return charge > 0 ? `+${charge}` : String(charge);
 }
 
-function checkLine(species, result) {
+// The check line, and below it a warning when the sum and the charge differ.
+function checkBlocks(species, result) {
   const terms = [];
   let sum = 0;
   for (const [symbol, value] of Object.entries(result.on)) {
@@ -25,7 +29,30 @@ function checkLine(species, result) {
     if (value == null) continue;
     terms.push(`${count > 1 ? `${count} × ` : ''}(${F(value)})`);
   }
-  return `Check: ${terms.join(' + ')} = ${F(sum)} = charge ${chargeText(species.charge)}`;
+  const holds = Math.abs(sum - species.charge) < CHECK_TOLERANCE;
+  const line = `Check: ${terms.join(' + ')} = ${F(sum)} ${holds ? '=' : '≠'} charge ${chargeText(species.charge)}`;
+  const blocks = [el('p', { class: 'muted small' }, line)];
+  if (!holds) blocks.push(el('p', { class: 'warn' }, MISMATCH_WARNING));
+  return blocks;
+}
+
+// Each suggestion fills the input and shows its result; the pressed button goes away with the
+// old output, so the focus returns to the input.
+function hintBlock(text) {
+  const hint = hintFor(text);
+  if (!hint) return [];
+  const buttons = hint.suggestions.map((suggestion) => {
+    const button = el('button', { class: 'sug', type: 'button' }, suggestion);
+    button.addEventListener('click', () => {
+      const input = $('#cIn');
+      input.value = suggestion;
+      showCalc();
+      input.focus();
+    });
+    return button;
+  });
+  const lead = buttons.length ? [' Try ', ...buttons.flatMap((b, i) => (i ? [' or ', b] : [b])), '.'] : [];
+  return [el('p', { class: 'hint' }, hint.why, ...lead)];
 }
 
 function resultBlocks(text) {
@@ -39,9 +66,10 @@ function resultBlocks(text) {
       el('div', { class: 'v' }, boxValue(symbol, result.on, sets))));
   return [
     el('div', { class: 'res', html: B.fHTML(species) }),
+    ...hintBlock(text),
     el('div', { class: 'onrow' }, ...boxes),
     el('ol', { class: 'steps' }, ...result.how.map((step) => el('li', {}, step))),
-    el('p', { class: 'muted small' }, checkLine(species, result)),
+    ...checkBlocks(species, result),
   ];
 }
 
@@ -58,7 +86,7 @@ export function showCalc() {
     // The message may echo what was typed, so it goes in as text and is never parsed as markup.
     const message = el('p', { class: 'err' });
     message.textContent = err.message;
-    out.replaceChildren(message);
+    out.replaceChildren(message, ...hintBlock(text));
   }
 }
 

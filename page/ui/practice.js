@@ -15,11 +15,22 @@ const ASKED_ANYWAY = {
 };
 const FRACTION = /^([+-]?)(\d+)\/(\d+)$/;
 const DECIMAL = /^[+-]?\d+(\.\d+)?$/;
+const MIXED_NUMBER = /^([+-]?)(\d+)\s+(\d+)\s*\/\s*(\d+)([+-]?)$/;
+// A sign written after the number, as charges are written: 7+, 2-, 8/3-.
+const SIGN_AFTER = /^([^+-].*)([+-])$/;
+// Stock notation, as in iron(III): I to IX, with a sign before or after.
+const ROMAN = /^\(?([+-]?)(I|II|III|IV|V|VI|VII|VIII|IX)([+-]?)\)?$/i;
+const ROMAN_VALUES = ['I', 'II', 'III', 'IV', 'V', 'VI', 'VII', 'VIII', 'IX'];
+// A decimal is right when it is the value rounded to this many places or more (2.67 for 8/3).
+const MIN_ROUNDED_PLACES = 2;
+const UNREADABLE = 'Type a number such as +6, −2 or 8/3.';
 
 let cur = null;
 let ce = null;
 let ps = 0;
 let pn = 0;
+// Set once the current question has been judged: it is scored by that first answer alone.
+let answered = false;
 
 export function rnd(list) {
   return list[Math.floor(Math.random() * list.length)];
@@ -38,18 +49,50 @@ export function candidates(formula, result) {
     ASKED_ANYWAY[symbol]?.has(formula) || askable(result, symbol, NEVER_ASKED));
 }
 
+const signOf = (...signs) => (signs.includes('-') ? -1 : 1);
+const oneSign = (before, after) => !(before && after);
+
+function mixedNumber(text) {
+  const mixed = MIXED_NUMBER.exec(text);
+  if (!mixed || !oneSign(mixed[1], mixed[5])) return null;
+  return signOf(mixed[1], mixed[5]) * (Number(mixed[2]) + Number(mixed[3]) / Number(mixed[4]));
+}
+
+function romanNumeral(text) {
+  const roman = ROMAN.exec(text);
+  if (!roman || !oneSign(roman[1], roman[3])) return null;
+  return signOf(roman[1], roman[3]) * (ROMAN_VALUES.indexOf(roman[2].toUpperCase()) + 1);
+}
+
 export function parseAns(text) {
   // Only the first U+2212 becomes a sign, so a doubled minus stays unreadable.
-  const compact = String(text).trim().replace('\u2212', '-').replace(/\s/g, '');
+  const spaced = String(text).trim().replace('\u2212', '-');
+  const mixed = mixedNumber(spaced);
+  if (mixed !== null) return mixed;
+  let compact = spaced.replace(/\s/g, '');
   if (!compact) return null;
+  const roman = romanNumeral(compact);
+  if (roman !== null) return roman;
+  const signAfter = SIGN_AFTER.exec(compact);
+  if (signAfter) compact = signAfter[2] + signAfter[1];
   const fraction = FRACTION.exec(compact);
   if (fraction) return (fraction[1] === '-' ? -1 : 1) * Number(fraction[2]) / Number(fraction[3]);
   return DECIMAL.test(compact) ? Number(compact) : NaN;
 }
 
+function decimalPlaces(text) {
+  const decimal = /\.(\d+)[+-]?$/.exec(String(text).trim());
+  return decimal ? decimal[1].length : 0;
+}
+
 // NaN never compares below the tolerance, and neither does the infinity of a zero denominator.
-export function judge(answer, correct) {
-  return correct != null && Math.abs(answer - correct) < TOLERANCE;
+// A decimal typed to two places or more is also right when it is the value rounded there.
+export function judge(text, correct) {
+  const answer = parseAns(text);
+  if (correct == null || answer == null) return false;
+  if (Math.abs(answer - correct) < TOLERANCE) return true;
+  const places = decimalPlaces(text);
+  return places >= MIN_ROUNDED_PLACES && Math.abs(Number(correct.toFixed(places)) - answer) < TOLERANCE;
 }
 
 function drawQuestion() {
@@ -70,19 +113,29 @@ export function nextP() {
     ce = drawn.symbol;
   }
   if (cur) $('#pQ').innerHTML = `What is the oxidation number of <b>${ce}</b> in ${B.fHTML(cur.s)}?`;
+  answered = false;
   const input = $('#pIn');
   input.value = '';
   $('#pFb').replaceChildren();
   input.focus();
 }
 
+// Only the first judged answer of a question counts; later checks show the verdict again.
 export function checkP() {
-  const answer = parseAns($('#pIn').value);
+  const text = $('#pIn').value;
+  const answer = parseAns(text);
   if (answer === null || !cur) return;
+  if (Number.isNaN(answer)) {
+    $('#pFb').replaceChildren(el('p', { class: 'warn' }, UNREADABLE));
+    return;
+  }
   const correct = cur.r.on[ce];
-  const right = judge(answer, correct);
-  pn += 1;
-  if (right) ps += 1;
+  const right = judge(text, correct);
+  if (!answered) {
+    answered = true;
+    pn += 1;
+    if (right) ps += 1;
+  }
   const verdict = el('p', { class: right ? 'okt' : 'badt' },
     el('b', {}, right ? 'Correct' : 'Not quite'),
     `: ${ce} is ${F(correct)}. ${cur.r.how.join(' ')}`);
@@ -91,7 +144,7 @@ export function checkP() {
 
 function onAnswerKey(event) {
   if (event.key !== 'Enter' || event.isComposing) return;
-  if ($('#pFb').hasChildNodes()) nextP();
+  if (answered) nextP();
   else checkP();
 }
 

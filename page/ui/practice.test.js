@@ -14,20 +14,29 @@ test('parseAns reads signs, decimals and fractions', () => {
     ['8/3', 8 / 3], ['+8/3', 8 / 3], ['16/6', 8 / 3],
     ['\u22121/2', -0.5], ['-1/2', -0.5], ['-0.5', -0.5],
     ['2.5', 2.5], ['5/2', 2.5], ['0', 0],
+    // A sign after the number, a mixed number, Stock notation.
+    ['7+', 7], ['2-', -2], ['8/3-', -8 / 3], ['2.5+', 2.5], ['1 -', -1],
+    ['2 2/3', 8 / 3], ['-2 2/3', -8 / 3], ['\u22122 1/2', -2.5], ['2 2/3+', 8 / 3],
+    ['VI', 6], ['vi', 6], ['+VII', 7], ['-II', -2], ['II-', -2], ['(III)', 3], ['IV', 4], ['IX', 9], ['I', 1],
   ]) assert.equal(parseAns(typed), value, JSON.stringify(typed));
 });
 
 test('parseAns gives null for no answer and NaN for anything else', () => {
   for (const blank of ['', '   ', '\t\n']) assert.equal(parseAns(blank), null, JSON.stringify(blank));
-  for (const typed of ['.5', '5.', '½', '1e3', '+-2', '2/', '/2', 'abc', '\u2212\u22122', '٣', '2 /', '0x10'])
+  for (const typed of ['.5', '5.', '½', '1e3', '+-2', '2/', '/2', 'abc', '\u2212\u22122', '٣', '2 /', '0x10',
+    '-2-', '+2+', '2+-', 'X', 'IIII', 'VX', '-VI+', '2 2/'])
     assert.ok(Number.isNaN(parseAns(typed)), JSON.stringify(typed));
 });
 
-test('judging allows only rounding noise', () => {
+test('judging allows rounding noise, and a decimal rounded to two places or more', () => {
   for (const [typed, correct, right] of [
-    ['8/3', 8 / 3, true], ['16/6', 8 / 3, true], ['2.67', 8 / 3, false], ['2.6666667', 8 / 3, true],
-    ['-0.5', -0.5, true], ['5/0', 5, false], ['abc', 0, false], ['0', null, false],
-  ]) assert.equal(judge(parseAns(typed), correct), right, `${typed} against ${correct}`);
+    ['8/3', 8 / 3, true], ['16/6', 8 / 3, true], ['2.6666667', 8 / 3, true], ['2 2/3', 8 / 3, true],
+    ['2.67', 8 / 3, true], ['2.667', 8 / 3, true], ['2.6667', 8 / 3, true], ['-0.33', -1 / 3, true],
+    ['0.33-', -1 / 3, true], ['-1.17', -7 / 6, true], ['2.50', 2.5, true],
+    ['2.7', 8 / 3, false], ['2.66', 8 / 3, false], ['2.666', 8 / 3, false], ['2.670', 8 / 3, false],
+    ['-0.3', -1 / 3, false], ['0.33', -1 / 3, false], ['3', 8 / 3, false],
+    ['-0.5', -0.5, true], ['VI', 6, true], ['7+', 7, true], ['5/0', 5, false], ['abc', 0, false], ['0', null, false],
+  ]) assert.equal(judge(typed, correct), right, `${typed} against ${correct}`);
 });
 
 test('every practice formula offers a question, and fixed-rule elements only where they are the point', () => {

@@ -1,8 +1,9 @@
 import '../engine/index.js';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { q1, q2, q3, shuf, makeQuiz, QG, RX, CONCEPTS } from './quiz.js';
+import { q1, q2, q3, shuf, makeQuiz, rxEquation, QG, RX, CONCEPTS } from './quiz.js';
 import { PR } from './practice-list.js';
+import { seededRandom } from '../../tests/support/seeded-random.js';
 
 const MINUS = '\u2212';
 const ROUNDS = 400;
@@ -60,33 +61,40 @@ test('q1 asks about Li in LiAlH4 with its explanation', (t) => {
   assert.equal(question.why, result.how.join(' '));
 });
 
-test('q2 shows the equation without coefficients and offers the reducing agent first', (t) => {
-  for (const [coin, asked, answer] of [[0.2, 'oxidising agent', 'Fe³⁺'], [0.7, 'reducing agent', 'I⁻']]) {
-    playRandom(t, [0.15, coin]);
+test('q2 shows the balanced equation and offers the two agents in shuffled order', (t) => {
+  for (const [coin, order, asked, answer, offered] of [
+    [0.2, 0.9, 'oxidising agent', 'Fe³⁺', ['I⁻', 'Fe³⁺']], [0.7, 0.1, 'reducing agent', 'I⁻', ['Fe³⁺', 'I⁻']],
+  ]) {
+    playRandom(t, [0.15, coin, order]);
     const question = q2();
     assertWellFormed(question);
     const { L, R } = BAL.parseEquation('Fe^3+ + I^- -> Fe^2+ + I2');
-    assert.equal(question.q, `In ${BAL.eqHTML(L, R)}, which is the <b>${asked}</b>?`);
-    assert.doesNotMatch(question.q, /class="cf"/);
-    assert.deepEqual(question.o, ['I⁻', 'Fe³⁺']);
+    assert.equal(question.q, `In ${BAL.eqHTML(L, R, [2, 2], [2, 1])}, which is the <b>${asked}</b>?`);
+    assert.deepEqual(question.o, offered);
     assert.equal(question.a, answer);
     assert.equal(question.why, 'I⁻ is oxidised (its oxidation number rises), so it is the reducing agent; '
       + 'Fe³⁺ is reduced (its oxidation number falls), so it is the oxidising agent.');
   }
 });
 
-test('every redox equation parses and names two different agents', () => {
+test('every redox equation is shown balanced: atoms and charge recount equal', () => {
   assert.equal(RX.length, 10);
   for (const [equation, reducer, oxidiser] of RX) {
-    assert.doesNotThrow(() => BAL.parseEquation(equation), equation);
+    const { L, R, cl, cr } = rxEquation(equation);
+    assert.equal(cl.length, L.length, equation);
+    assert.equal(cr.length, R.length, equation);
+    for (const [what, left, right] of BAL.atomTable(L, R, cl, cr)) assert.equal(left, right, `${what} in ${equation}`);
     assert.notEqual(reducer, oxidiser);
   }
+  assert.deepEqual(rxEquation('MnO2 + 4HCl -> MnCl2 + Cl2 + 2H2O'), {
+    ...BAL.parseEquation('MnO2 + 4HCl -> MnCl2 + Cl2 + 2H2O'), cl: [1, 4], cr: [1, 1, 2],
+  });
 });
 
-test('q3 explains with its correct answer as a sentence', (t) => {
+test('q3 says in one sentence why its answer is right', (t) => {
   for (const [row, why] of [
-    [0, 'Loss of electrons (oxidation number increases).'], [2, '0.'], [3, 'The charge of the ion.'],
-    [4, `${MINUS}1.`], [7, '+2.'],
+    [0, 'An atom that gives electrons away is left more positive, so its oxidation number rises; gaining oxygen is only one way this happens.'],
+    [7, 'Fluorine outranks oxygen, so each F is −1 and O must be +2 for OF₂ to add up to zero.'],
   ]) {
     playRandom(t, [(row + 0.5) / CONCEPTS.length, 0.3]);
     const question = q3();
@@ -95,6 +103,7 @@ test('q3 explains with its correct answer as a sentence', (t) => {
     assert.equal(question.o.length, 4);
     assert.equal(question.why, why);
   }
+  for (const { why } of CONCEPTS) assert.match(why, /^[A-Z][^.]*\.$/, why);
 });
 
 test('a quiz holds six value, two agent and two concept questions', () => {
@@ -112,4 +121,26 @@ test('a quiz holds six value, two agent and two concept questions', () => {
     }
     assert.deepEqual(kinds, { value: 6, agent: 2, concept: 2 });
   }
+});
+
+test('over many seeded quizzes: no repeats, agent options in both orders, no whole neighbours of an average', (t) => {
+  const agentOrders = new Set();
+  let averages = 0;
+  for (let seed = 1; seed <= 200; seed++) {
+    t.mock.method(Math, 'random', seededRandom(seed));
+    const quiz = makeQuiz();
+    assert.equal(new Set(quiz.map((question) => question.q)).size, quiz.length, `a question repeats (seed ${seed})`);
+    for (const question of quiz) {
+      if (question.o.length === 2) agentOrders.add(question.o.indexOf(question.a));
+      const average = /^[+\u2212](\d+)\/(\d+)$/.exec(question.a);
+      if (!average || CONCEPTS.some((row) => row.q === question.q)) continue;
+      averages += 1;
+      const value = Number(average[1]) / Number(average[2]);
+      for (const whole of [Math.floor(value), Math.ceil(value)])
+        assert.ok(!question.o.includes(`+${whole}`), `+${whole} offered beside ${question.a} (seed ${seed})`);
+    }
+    t.mock.restoreAll();
+  }
+  assert.deepEqual([...agentOrders].sort(), [0, 1]);
+  assert.ok(averages > 0, 'no average value was asked');
 });

@@ -17,10 +17,16 @@ test.describe('accessibility', () => {
     expect(await axeFindings(page, 'body')).toEqual([]);
   });
 
-  test('panes after use: an error, feedback, an answered question, the score', async ({ page }) => {
+  test('panes after use: an error, a hint, a warning, feedback, an answered question, the score', async ({ page }) => {
     await openPage(page);
     await page.getByLabel('Formula').fill('Xx');
     await expect(page.locator('#cOut .err')).toBeVisible();
+    expect(await axeFindings(page, '#pane-calc')).toEqual([]);
+    await page.getByLabel('Formula').fill('SO4^-2');
+    await expect(page.locator('#cOut .hint button')).toBeVisible();
+    expect(await axeFindings(page, '#pane-calc')).toEqual([]);
+    await page.getByLabel('Formula').fill('NaH2');
+    await expect(page.locator('#cOut .warn')).toBeVisible();
     expect(await axeFindings(page, '#pane-calc')).toEqual([]);
 
     await page.getByRole('button', { name: 'Practice', exact: true }).click();

@@ -13,23 +13,29 @@ const TYPED = [
   ['K4[Fe(CN)6]', [['K', '+1'], ['Fe', '+2'], ['N', '−3'], ['C', '+2']],
     'Check: 4 × (+1) + (+2) + 6 × (−3) + 6 × (+2) = 0 = charge 0'],
   ['CrO5', [['O', '−6/5'], ['Cr', '+6']], 'Check: 5 × (−6/5) + (+6) = 0 = charge 0'],
-  ['CO5', [['O', '−2'], ['C', '?']], 'Check: 5 × (−2) = −10 = charge 0'],
-  ['NaH2', [['Na', '+1'], ['H', '−1']], 'Check: (+1) + 2 × (−1) = −1 = charge 0'],
+  ['CO5', [['O', '−2'], ['C', '?']], 'Check: 5 × (−2) = −10 ≠ charge 0'],
+  ['NaH2', [['Na', '+1'], ['H', '−1']], 'Check: (+1) + 2 × (−1) = −1 ≠ charge 0'],
+  ['CaH', [['Ca', '+2'], ['H', '−1']], 'Check: (+2) + (−1) = +1 ≠ charge 0'],
+  ['NaOH^-', [['Na', '+1'], ['O', '−2'], ['H', '+1']], 'Check: (+1) + (−2) + (+1) = 0 ≠ charge -1'],
   ['SO₄²⁻', [['O', '−2'], ['S', '+6']], 'Check: 4 × (−2) + (+6) = −2 = charge -2'],
 ];
 
 const EXAMPLES = ['K2Cr2O7', 'MnO4^-', 'SO4^2-', 'S2O3^2-', 'H2O2', 'NaH', 'OF2', 'Fe3O4', 'NH4NO3',
   'K4[Fe(CN)6]', 'CrO5', 'CH3COOH'];
 
+// Typed text, the parser's message, the suggestions of the hint beside it.
 const ERRORS = [
-  ['Xx', 'Unknown element "Xx"'],
-  ['H2O)', 'Unbalanced brackets'],
-  ['co2', 'Unexpected "c" in co2'],
-  ['^2-', 'Empty formula'],
-  ['e-', 'Enter a formula or ion.'],
-  ['e^-(aq)', 'Enter a formula or ion.'],
-  ['<img src=x onerror=alert(1)>', 'Unexpected "<" in <imgsrc=xonerror=alert(1)>'],
+  ['Xx', 'Unknown element "Xx"', []],
+  ['H2O)', 'Unbalanced brackets', []],
+  ['co2', 'Unexpected "c" in co2', ['CO2', 'Co2']],
+  ['SO4^-2', 'Unexpected "^" in SO4^-2', ['SO4^2-']],
+  ['^2-', 'Empty formula', []],
+  ['e-', 'Enter a formula or ion.', []],
+  ['e^-(aq)', 'Enter a formula or ion.', []],
+  ['<img src=x onerror=alert(1)>', 'Unexpected "<" in <imgsrc=xonerror=alert(1)>', []],
 ];
+
+const MISMATCH_WARNING = 'These numbers do not add up to the charge, so at least one value above is not right for this formula.';
 
 const SULFATE = 'SO<sub>4</sub><sup>2−</sup>';
 
@@ -43,11 +49,16 @@ async function type(page, text) {
   await input(page).pressSequentially(text);
 }
 
+// A check line that does not hold is followed by the warning; one that holds stands alone.
 async function expectResult(page, boxes, check) {
   await expect(output(page).locator('.onb .el')).toHaveText(boxes.map(([symbol]) => symbol));
   await expect(output(page).locator('.onb .v')).toHaveText(boxes.map(([, value]) => value));
   await expect(output(page).locator('p.muted.small')).toHaveText(check);
+  await expect(output(page).locator('p.warn')).toHaveText(check.includes('≠') ? [MISMATCH_WARNING] : []);
 }
+
+const hint = (page) => output(page).locator('p.hint');
+const suggestions = (page) => hint(page).getByRole('button');
 
 test.describe('calculator', () => {
   test.beforeEach(async ({ page }) => openPage(page));
@@ -111,10 +122,11 @@ test.describe('calculator', () => {
   });
 
   test('text that cannot be read shows the parser\'s message in place of the result', async ({ page }) => {
-    for (const [typed, message] of ERRORS) {
+    for (const [typed, message, offered] of ERRORS) {
       await type(page, typed);
       await expect(output(page).locator('p.err')).toHaveText(message);
-      await expect(output(page).locator(':scope > *')).toHaveCount(1);
+      await expect(suggestions(page)).toHaveText(offered);
+      await expect(output(page).locator(':scope > *')).toHaveCount(offered.length ? 2 : 1);
     }
     await expect(output(page).locator('img')).toHaveCount(0);
     await type(page, 'SO4^2-');
@@ -130,5 +142,39 @@ test.describe('calculator', () => {
     await input(page).press('Control+A');
     await input(page).press('Backspace');
     await expect(output(page)).toBeEmpty();
+  });
+
+  test('a hint under the formula names the slip, and a suggestion fills the input', async ({ page }) => {
+    await type(page, 'NO3');
+    await expect(hint(page)).toHaveText("N +6 is above nitrogen's highest oxidation number, +5. "
+      + 'Did you leave out the charge? Try NO3^-.');
+    await expect(output(page).locator('.res + p.hint')).toHaveCount(1);
+    await suggestions(page).click();
+    await expect(input(page)).toHaveValue('NO3^-');
+    await expect(input(page)).toBeFocused();
+    await expect(hint(page)).toHaveCount(0);
+    await expectResult(page, [['O', '−2'], ['N', '+5']], 'Check: 3 × (−2) + (+5) = −1 = charge -1');
+  });
+
+  test('a charge after a bracket: the check holds, the hint points at the notation', async ({ page }) => {
+    await type(page, '[Fe(CN)6]4-');
+    await expect(hint(page)).toContainText('After a closing bracket');
+    await expect(output(page).locator('p.warn')).toHaveCount(0);
+    await suggestions(page).click();
+    await expect(input(page)).toHaveValue('[Fe(CN)6]^4-');
+    await expect(output(page).locator('.onb .el')).toHaveText(['Fe', 'N', 'C']);
+    await expect(output(page).locator('.onb .v')).toHaveText(['+2', '−3', '+2']);
+  });
+
+  test('a suggestion can be reached and chosen from the keyboard', async ({ page }) => {
+    await type(page, 'co2');
+    await expect(suggestions(page)).toHaveText(['CO2', 'Co2']);
+    await page.locator('.ex button').last().focus();
+    await page.keyboard.press('Tab');
+    await expect(suggestions(page).first()).toBeFocused();
+    await page.keyboard.press('Enter');
+    await expect(input(page)).toHaveValue('CO2');
+    await expect(input(page)).toBeFocused();
+    await expectResult(page, [['O', '−2'], ['C', '+4']], 'Check: 2 × (−2) + (+4) = 0 = charge 0');
   });
 });

@@ -53,7 +53,7 @@ test.describe('practice', () => {
       await expect(answerBox(page)).toBeFocused();
     }
 
-    for (const wrong of ['wrong value', 'abc', '5/0']) {
+    for (const wrong of ['wrong value', '5/0']) {
       const expected = await expectedAnswer(page);
       await answer(page, wrong === 'wrong value' ? String(expected.value + 1) : wrong, 'Check');
       judged += 1;
@@ -69,8 +69,13 @@ test.describe('practice', () => {
     await answerBox(page).press('Enter');
     await page.getByRole('button', { name: 'Check' }).click();
     await expect(feedback(page)).toBeEmpty();
-    await answer(page, 'abc');
-    await expect(scoreLine(page)).toHaveText(`Score ${right} / ${judged + 1}`);
+
+    // Something that is not a number: a message, no count, and Enter still judges the next try.
+    const expected = await expectedAnswer(page);
+    await answer(page, 'VIII+2');
+    await expect(feedback(page).locator('p')).toHaveText(['Type a number such as +6, −2 or 8/3.']);
+    await answer(page, expected.text);
+    await expect(scoreLine(page)).toHaveText(`Score ${right + 1} / ${judged + 1}`);
   });
 
   test('KMnO4 for Mn: the explanation, re-checking and a wrong answer', async ({ page }) => {
@@ -82,22 +87,37 @@ test.describe('practice', () => {
     await expect(verdict(page)).toHaveText('Correct: Mn is +7. K (group 1) is +1. O is −2 (usual). '
       + 'Sum of oxidation numbers = charge (0): Mn + (+1) + 4×(−2) = 0 → Mn = +7.');
     await expect(scoreLine(page)).toHaveText('Score 1 / 1');
+    // The question is scored once: checking again, or another answer, counts nothing more.
     await page.getByRole('button', { name: 'Check' }).click();
     await page.getByRole('button', { name: 'Check' }).click();
-    await expect(scoreLine(page)).toHaveText('Score 3 / 3');
+    await expect(scoreLine(page)).toHaveText('Score 1 / 1');
     await answer(page, '7.1', 'Check');
     await expect(verdict(page)).toHaveClass('badt');
-    await expect(scoreLine(page)).toHaveText('Score 3 / 4');
+    await expect(scoreLine(page)).toHaveText('Score 1 / 1');
+  });
+
+  test('a right answer typed after the explanation was shown scores nothing', async ({ page }) => {
+    await page.addInitScript(() => { Math.random = () => 0; });
+    await openPage(page, '#practice');
+    await answer(page, '7+', 'Check');
+    await expect(verdict(page)).toHaveClass('okt');
+    await page.getByRole('button', { name: 'Next →' }).click();
+    await answer(page, '+6', 'Check');
+    await expect(verdict(page)).toHaveClass('badt');
+    await expect(scoreLine(page)).toHaveText('Score 1 / 2');
+    await answer(page, 'VII', 'Check');
+    await expect(verdict(page)).toHaveClass('okt');
+    await expect(scoreLine(page)).toHaveText('Score 1 / 2');
   });
 
   test('the question, answer and score stay while other panes are open', async ({ page }) => {
     await openPage(page, '#practice');
-    await answer(page, 'abc');
+    await answer(page, '99');
     const asked = await question(page).innerHTML();
     await page.getByRole('button', { name: 'Calculator', exact: true }).click();
     await page.getByRole('button', { name: 'Practice', exact: true }).click();
     await expect(question(page)).toHaveJSProperty('innerHTML', asked);
-    await expect(answerBox(page)).toHaveValue('abc');
+    await expect(answerBox(page)).toHaveValue('99');
     await expect(scoreLine(page)).toHaveText('Score 0 / 1');
   });
 });

@@ -29,9 +29,12 @@ function currentQuestion(page) {
     }
     const agent = /^In (.+), which is the <b>(oxidising|reducing) agent<\/b>\?$/.exec(markup);
     if (agent) {
+      // The equation is shown balanced, with the coefficients written in the table's text.
+      const coefficients = (side) => side.trim().split(' + ').map((term) => Number(/^\d*/.exec(term)[0] || 1));
       const row = window.ON._t.RX.find(([equation]) => {
         const { L, R } = BAL.parseEquation(equation);
-        return BAL.eqHTML(L, R) === agent[1];
+        const [left, right] = equation.split('->').map(coefficients);
+        return BAL.eqHTML(L, R, left, right) === agent[1];
       });
       return { kind: 'agent', right: agent[2] === 'oxidising' ? row[2] : row[1], offered: [row[1], row[2]] };
     }
@@ -39,9 +42,11 @@ function currentQuestion(page) {
   }, CONCEPT_ANSWERS);
 }
 
-// Plays the whole quiz, answering right where chooseRight(k) says so; returns the kinds met.
+// Plays the whole quiz, answering right where chooseRight(k) says so; returns the kinds met
+// and the right answers of the questions answered wrongly.
 async function playQuiz(page, chooseRight) {
   const kinds = { value: 0, agent: 0, concept: 0 };
+  const missed = [];
   let score = 0;
   for (let k = 1; k <= 10; k++) {
     await expect(status(page)).toHaveText(`Question ${k} of 10 · Score ${score}`);
@@ -51,12 +56,13 @@ async function playQuiz(page, chooseRight) {
     expect(texts).toContain(shown.right);
     expect(new Set(texts).size).toBe(texts.length);
     expect(texts.length).toBe(shown.kind === 'agent' ? 2 : 4);
-    if (shown.kind === 'agent') expect(texts).toEqual(shown.offered);
+    if (shown.kind === 'agent') expect([...texts].sort()).toEqual([...shown.offered].sort());
 
     const right = chooseRight(k);
     const clicked = options(page).nth(texts.findIndex((text) => (text === shown.right) === right));
     await clicked.click();
     if (right) score += 1;
+    else missed.push(shown.right);
 
     for (const option of await options(page).all()) await expect(option).toBeDisabled();
     await expect(options(page).and(page.locator('.ok'))).toHaveText([shown.right]);
@@ -70,6 +76,7 @@ async function playQuiz(page, chooseRight) {
     await nextButton(page).click();
   }
   await expect(body(page).locator('h3')).toHaveText(`Score: ${score} / 10`);
+  await expect(body(page).locator('ul.missed > li > b')).toHaveText(missed);
   return kinds;
 }
 
@@ -86,6 +93,9 @@ test.describe('quiz', () => {
     await openPage(page, '#quiz');
     expect(await playQuiz(page, () => false)).toEqual({ value: 6, agent: 2, concept: 2 });
     await expect(body(page).locator('h3')).toHaveText('Score: 0 / 10');
+    await expect(body(page).getByText('Answered wrongly:')).toBeVisible();
+    await expect(body(page).locator('ul.missed li')).toHaveCount(10);
+    await expect(body(page).locator('ul.missed li').first()).toHaveText(/^(Oxidation number of|In|.+…).* Right answer: \S+/);
     const again = page.locator('#qAgain');
     await expect(again).toHaveText('New quiz');
     await expect(again).toHaveClass('btn pri');
