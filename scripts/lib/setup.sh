@@ -39,5 +39,5 @@ build_packages() {
 }
 
 PACKAGE_PACKAGES=(g++-mingw-w64-x86-64-posix nsis dpkg-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev chromium wine64 g++-mingw-w64-x86-64-posix
-  "${PACKAGE_PACKAGES[@]}" desktop-file-utils appstream unzip)
+TEST_PACKAGES=(libgtest-dev libgmock-dev chromium wine64 "${PACKAGE_PACKAGES[@]}"
+  desktop-file-utils appstream unzip)
