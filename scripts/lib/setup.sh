@@ -38,6 +38,6 @@ build_packages() {
   echo "${pkgs[@]}"
 }
 
-PACKAGE_PACKAGES=(g++-mingw-w64-x86-64-posix nsis dpkg-dev)
+PACKAGE_PACKAGES=(g++-mingw-w64-x86-64-posix nsis dpkg-dev zip)
 TEST_PACKAGES=(libgtest-dev libgmock-dev chromium wine64 "${PACKAGE_PACKAGES[@]}"
   desktop-file-utils appstream unzip)
