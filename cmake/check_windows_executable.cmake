@@ -1,5 +1,5 @@
 # Checks that the Windows executable is what a bare Windows needs: a program of the graphical
-# subsystem whose only DLL imports are the system's own, carrying its version and manifest.
+# subsystem whose only DLL imports are the system's own, carrying its icon, version and manifest.
 #   cmake -DEXECUTABLE=<file.exe> -P check_windows_executable.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -31,10 +31,10 @@ foreach(line IN LISTS imports)
   message(STATUS "imports ${dll}")
 endforeach()
 
-# Resource types 16 (version information) and 24 (application manifest).
-foreach(type IN ITEMS 000010 000018)
+# Resource types 14 (icon group), 16 (version information) and 24 (application manifest).
+foreach(type IN ITEMS 00000e 000010 000018)
   if(NOT headers MATCHES "\\.rsrc.*Entry: ID: 0x${type}")
     message(FATAL_ERROR "${EXECUTABLE} lacks the resource of type 0x${type}")
   endif()
 endforeach()
-message(STATUS "Subsystem 2 (Windows GUI), system DLLs only, version and manifest present")
+message(STATUS "Subsystem 2 (Windows GUI), system DLLs only, icon, version and manifest present")

@@ -32,10 +32,12 @@ ensure_npm_packages() {
 
 # Node.js may come from outside Debian (with npm inside it), so it is judged by its commands.
 build_packages() {
-  local pkgs=(cmake ninja-build g++)
+  local pkgs=(cmake ninja-build g++ librsvg2-bin icoutils)
   command -v node >/dev/null || pkgs+=(nodejs)
   command -v npm >/dev/null || pkgs+=(npm)
   echo "${pkgs[@]}"
 }
 
-TEST_PACKAGES=(libgtest-dev libgmock-dev chromium wine64 g++-mingw-w64-x86-64-posix)
+PACKAGE_PACKAGES=(g++-mingw-w64-x86-64-posix nsis dpkg-dev zip)
+TEST_PACKAGES=(libgtest-dev libgmock-dev chromium wine64 "${PACKAGE_PACKAGES[@]}"
+  desktop-file-utils appstream unzip)
