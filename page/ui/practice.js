@@ -63,17 +63,20 @@ function drawQuestion() {
   return null;
 }
 
-export function nextP() {
+function showNewQuestion() {
   const drawn = drawQuestion();
   if (drawn) {
     cur = drawn.question;
     ce = drawn.symbol;
   }
   if (cur) $('#pQ').innerHTML = `What is the oxidation number of <b>${ce}</b> in ${B.fHTML(cur.s)}?`;
-  const input = $('#pIn');
-  input.value = '';
+  $('#pIn').value = '';
   $('#pFb').replaceChildren();
-  input.focus();
+}
+
+export function nextP() {
+  showNewQuestion();
+  $('#pIn').focus();
 }
 
 export function checkP() {
@@ -99,5 +102,7 @@ export function initPractice() {
   $('#pCheck').addEventListener('click', checkP);
   $('#pNext').addEventListener('click', nextP);
   $('#pIn').addEventListener('keydown', onAnswerKey);
-  nextP();
+  // The first question is drawn as the pane opens; taking the focus then would pull it away
+  // from the tab the student just chose.
+  showNewQuestion();
 }

@@ -157,6 +157,18 @@ test.describe('tabs', () => {
     expect(await page.locator('#quizBody').innerHTML()).toBe(first);
   });
 
+  test('hidden panes are built when first opened, by the hook or the fragment as by a tab', async ({ page }) => {
+    await openPage(page);
+    await expect(page.locator('#ostT tr')).toHaveCount(0);
+    await expect(page.locator('#pQ')).toBeEmpty();
+    await page.evaluate(() => window.ON.open('states'));
+    await expect(page.locator('#ostT tbody tr')).toHaveCount(86);
+    await page.evaluate(() => { location.hash = 'practice'; });
+    await expect(page.locator('#pQ')).toHaveText(/^What is the oxidation number of \w+ in .+\?$/);
+    // Opening a pane leaves the focus where the student had it.
+    await expect(page.getByLabel('Your answer')).not.toBeFocused();
+  });
+
   test('the hook opens panes by key, and an unknown key hides them all', async ({ page }) => {
     await openPage(page);
     await page.evaluate(() => window.ON.open('redox'));
@@ -297,6 +309,7 @@ test.describe('offline copy', () => {
     await expect(page.getByLabel('Formula')).toHaveValue('K2Cr2O7');
     await tab(page, 'The rules').click();
     expect(await shownPane(page)).toEqual({ pane: 'rules', tab: 'rules' });
+    await tab(page, 'Common oxidation states').click();
     await expect(page.locator('#ostT tbody tr')).toHaveCount(86);
     expect(await saveCopy(page, testInfo.outputPath('copy-of-copy.html'))).toBe(copy);
   });
