@@ -38,4 +38,4 @@ build_packages() {
   echo "${pkgs[@]}"
 }
 
-TEST_PACKAGES=(libgtest-dev libgmock-dev chromium wine64 g++-mingw-w64-x86-64-posix)
+TEST_PACKAGES=(libgtest-dev libgmock-dev chromium wine64 g++-mingw-w64-x86-64-posix poppler-utils)

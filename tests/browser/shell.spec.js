@@ -102,6 +102,38 @@ test.describe('layout', () => {
     expect(layout).toEqual({ tabsBelow: true, tabsOneRow: 1, scrolls: true, pageWiderThanScreen: false });
   });
 
+  test('at 390px the marked tab is scrolled into the strip, at load and on every change, and the page stays put', async ({ page }) => {
+    await page.setViewportSize({ width: 390, height: 400 });
+    await openPage(page, '#quiz');
+    const tabInStrip = () => page.evaluate(() => {
+      const strip = document.querySelector('nav.tabs').getBoundingClientRect();
+      const tab = document.querySelector('.tab.on').getBoundingClientRect();
+      return tab.left >= strip.left - 0.5 && tab.right <= strip.right + 0.5;
+    });
+    await expect.poll(tabInStrip, 'Quiz at load').toBe(true);
+    await page.evaluate(() => window.ON.open('states'));
+    await page.evaluate(() => window.scrollTo(0, 120));
+    for (const [key, how] of [['calc', 'hook'], ['practice', 'fragment'], ['redox', 'hook'], ['rules', 'fragment']]) {
+      if (how === 'hook') await page.evaluate((k) => window.ON.open(k), key);
+      else await page.evaluate((k) => { location.hash = k; }, key);
+      await expect(page.locator(`#pane-${key}`)).toBeVisible();
+      await expect.poll(tabInStrip, `${key} by ${how}`).toBe(true);
+      expect(await page.evaluate(() => window.scrollY), `${key} by ${how}`).toBe(120);
+      await page.evaluate(() => window.ON.open('states'));
+      await page.evaluate(() => window.scrollTo(0, 120));
+    }
+  });
+
+  test('the header stays on screen while scrolling, unless the screen is under 500px high', async ({ page }) => {
+    await openPage(page, '#states');
+    for (const [height, sticks] of [[844, true], [500, true], [499, false], [400, false]]) {
+      await page.setViewportSize({ width: 390, height });
+      await page.evaluate(() => window.scrollTo(0, 600));
+      const top = await page.locator('header.top').evaluate((header) => header.getBoundingClientRect().top);
+      expect(top === 0, `${height}px high`).toBe(sticks);
+    }
+  });
+
   for (const width of [390, 800, 1280]) {
     test(`at ${width}px the open Download menu stays on screen`, async ({ page }) => {
       await page.setViewportSize({ width, height: 600 });
