@@ -16,9 +16,15 @@ const BUILD_ON_FIRST_OPEN = {
   quiz: ensureQuiz,
 };
 
-initCalc();
-initQuiz();
-initTabs(BUILD_ON_FIRST_OPEN);
-initDownload();
-
-window.ON = { _t: { PR, QG, RX, parseAns }, open: openTab };
+// The page is first drawn when set-up is over (style.css holds it back until then), so the
+// browser lays it out and matches its fonts once, whole, rather than once half-built and again.
+// Should set-up fail, the page is still shown.
+try {
+  initCalc();
+  initQuiz();
+  initTabs(BUILD_ON_FIRST_OPEN);
+  initDownload();
+  window.ON = { _t: { PR, QG, RX, parseAns }, open: openTab };
+} finally {
+  document.documentElement.classList.add('ready');
+}
