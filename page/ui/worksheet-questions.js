@@ -4,8 +4,6 @@ import { B, F } from './frame.js';
 import { PR } from './practice-list.js';
 import { candidates, rnd } from './practice.js';
 
-export const SHEET_SIZES = [10, 20, 30];
-
 function takeAny(list) {
   return list.splice(Math.floor(Math.random() * list.length), 1)[0];
 }

@@ -1,7 +1,7 @@
 import '../engine/index.js';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { drawWorksheet, SHEET_SIZES } from './worksheet-questions.js';
+import { drawWorksheet } from './worksheet-questions.js';
 import { candidates } from './practice.js';
 import { PR } from './practice-list.js';
 import { seededRandom } from '../../tests/support/seeded-random.js';
@@ -19,7 +19,7 @@ function withRandom(seed, run) {
 }
 
 test('a sheet holds the chosen number of questions, no formula twice, each answered by the solver', () => {
-  for (const size of SHEET_SIZES) {
+  for (const size of [10, 20, 30]) {
     for (const seed of [1, 2, 3]) {
       const items = withRandom(seed, () => drawWorksheet(size));
       assert.equal(items.length, size);
