@@ -51,33 +51,48 @@ function markSetup() {
   };
   noteWhen('__SRC__', '__interfaceStart');
   noteWhen('ON', '__setupEnd');
+  // The first frame after set-up shows the page whole; its end is noted by a message posted from
+  // the frame's animation callback, which runs once that frame has been drawn.
+  window.__drawn = new Promise((resolve) => {
+    window.addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve(performance.now());
+      channel.port2.postMessage(null);
+    }));
+  });
 }
 
 const ms = (value) => `${value.toFixed(3)} ms`;
 
-async function setupTimes(browser) {
-  const total = [];
-  const interfaceOnly = [];
-  for (let load = 0; load < LOADS; load++) {
-    const page = await browser.newPage();
-    await page.addInitScript(markSetup);
-    await page.goto(pathToFileURL(PAGE).href);
-    const { start, end } = await page.evaluate(() => ({ start: window.__interfaceStart, end: window.__setupEnd }));
-    total.push(end);
-    interfaceOnly.push(end - start);
-    await page.close();
-  }
-  return { total, interfaceOnly };
+async function pageLoad(browser) {
+  const page = await browser.newPage();
+  await page.addInitScript(markSetup);
+  await page.goto(pathToFileURL(PAGE).href);
+  const { start, end, shown } = await page.evaluate(async () => ({
+    start: window.__interfaceStart, end: window.__setupEnd, shown: await window.__drawn,
+  }));
+  await page.close();
+  return { end, interfaceOnly: end - start, shown };
 }
 
-async function blankTimes(browser) {
+async function blankLoad(browser) {
+  const page = await browser.newPage();
+  await page.goto(pathToFileURL(BLANK).href);
+  const end = await page.evaluate(() => window.__end);
+  await page.close();
+  return end;
+}
+
+// The page and the blank one are loaded in turn, so a machine busy with other work slows both.
+async function setupTimes(browser) {
   writeFileSync(BLANK, '<!DOCTYPE html><html lang="en"><title>-</title><p>-</p><script>window.__end = performance.now();</script></html>');
-  const times = [];
+  const times = { total: [], interfaceOnly: [], drawn: [], blank: [] };
   for (let load = 0; load < LOADS; load++) {
-    const page = await browser.newPage();
-    await page.goto(pathToFileURL(BLANK).href);
-    times.push(await page.evaluate(() => window.__end));
-    await page.close();
+    const { end, interfaceOnly, shown } = await pageLoad(browser);
+    times.total.push(end);
+    times.interfaceOnly.push(interfaceOnly);
+    times.drawn.push(shown);
+    times.blank.push(await blankLoad(browser));
   }
   return times;
 }
@@ -140,7 +155,7 @@ async function main() {
   const browser = await chromium.launch(CHROMIUM);
   try {
     const setup = await setupTimes(browser);
-    const blank = await blankTimes(browser);
+    const { blank } = setup;
     const [{ handler, withLayout, slips }, withoutHints] = await calculatorTimes(browser, [PAGE, NO_HINTS]);
     const page = await browser.newPage();
     await page.goto(pathToFileURL(PAGE).href);
@@ -149,7 +164,9 @@ async function main() {
     console.log(`page size:                         ${statSync(PAGE).size} bytes`);
     console.log(`set-up, navigation to end (${LOADS} loads): median ${ms(quantile(setup.total, 0.5))}, p95 ${ms(quantile(setup.total, 0.95))}`);
     console.log(`  baseline, a blank page with one script:  median ${ms(quantile(blank, 0.5))}, p95 ${ms(quantile(blank, 0.95))}`);
+    console.log(`  ratio of the medians, page to blank:     ${(quantile(setup.total, 0.5) / quantile(blank, 0.5)).toFixed(2)}×`);
     console.log(`  of which the interface script's set-up:  median ${ms(quantile(setup.interfaceOnly, 0.5))}, p95 ${ms(quantile(setup.interfaceOnly, 0.95))}`);
+    console.log(`  first frame after set-up, drawn:         median ${ms(quantile(setup.drawn, 0.5))}, p95 ${ms(quantile(setup.drawn, 0.95))}`);
     console.log(`calculator input event (60 formulas):    ${figures(handler)}`);
     console.log(`  the same without hints:                ${figures(withoutHints.handler)}`);
     console.log(`  the same with layout of the output:    ${figures(withLayout)}`);

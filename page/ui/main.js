@@ -1,18 +1,30 @@
-// Set-up runs once, in this order: panes first, then the tabs (which may open the quiz at once),
-// then the Download menu, and last the hook for other scripts.
+// Set-up runs once, in this order: the calculator (shown at load), then the tabs (which may open
+// another pane at once), then the Download menu, and last the hook for other scripts. The other
+// panes build their content when first opened, so a page opened on the calculator draws only it.
 import { initCalc } from './calc.js';
 import { initStates } from './states.js';
 import { initPractice, parseAns } from './practice.js';
+import { initWorksheet } from './worksheet.js';
 import { PR } from './practice-list.js';
-import { initQuiz, QG, RX } from './quiz.js';
+import { ensureQuiz, initQuiz, QG, RX } from './quiz.js';
 import { initTabs, openTab } from './tabs.js';
 import { initDownload } from './download.js';
 
-initCalc();
-initStates();
-initPractice();
-initQuiz();
-initTabs();
-initDownload();
+const BUILD_ON_FIRST_OPEN = {
+  states: initStates,
+  practice: () => { initPractice(); initWorksheet(); },
+  quiz: ensureQuiz,
+};
 
-window.ON = { _t: { PR, QG, RX, parseAns }, open: openTab };
+// The page is first drawn when set-up is over (style.css holds it back until then), so the
+// browser lays it out and matches its fonts once, whole, rather than once half-built and again.
+// Should set-up fail, the page is still shown.
+try {
+  initCalc();
+  initQuiz();
+  initTabs(BUILD_ON_FIRST_OPEN);
+  initDownload();
+  window.ON = { _t: { PR, QG, RX, parseAns }, open: openTab };
+} finally {
+  document.documentElement.classList.add('ready');
+}

@@ -106,7 +106,7 @@ function drawQuestion() {
   return null;
 }
 
-export function nextP() {
+function showNewQuestion() {
   const drawn = drawQuestion();
   if (drawn) {
     cur = drawn.question;
@@ -114,10 +114,13 @@ export function nextP() {
   }
   if (cur) $('#pQ').innerHTML = `What is the oxidation number of <b>${ce}</b> in ${B.fHTML(cur.s)}?`;
   answered = false;
-  const input = $('#pIn');
-  input.value = '';
+  $('#pIn').value = '';
   $('#pFb').replaceChildren();
-  input.focus();
+}
+
+export function nextP() {
+  showNewQuestion();
+  $('#pIn').focus();
 }
 
 // Only the first judged answer of a question counts; later checks show the verdict again.
@@ -152,5 +155,7 @@ export function initPractice() {
   $('#pCheck').addEventListener('click', checkP);
   $('#pNext').addEventListener('click', nextP);
   $('#pIn').addEventListener('keydown', onAnswerKey);
-  nextP();
+  // The first question is drawn as the pane opens; taking the focus then would pull it away
+  // from the tab the student just chose.
+  showNewQuestion();
 }

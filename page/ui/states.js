@@ -1,11 +1,32 @@
 // The searchable table of oxidation states, rebuilt whole from OST on every keystroke.
 import { $, F } from './frame.js';
+import { el } from './element.js';
 
 const HEAD = '<thead><tr><th>Z</th><th>Element</th><th>Most common</th><th>Other known</th><th>Electronegativity</th></tr></thead>';
 
+// Spellings a student may search by besides the table's own names: British and older forms, and
+// the Latin names that the symbols come from.
+const OTHER_NAMES = {
+  Al: ['aluminium'],
+  Cs: ['caesium'],
+  S: ['sulphur'],
+  W: ['wolfram'],
+  Na: ['natrium'],
+  K: ['kalium'],
+  Fe: ['ferrum'],
+  Cu: ['cuprum'],
+  Ag: ['argentum'],
+  Sn: ['stannum'],
+  Sb: ['stibium'],
+  Au: ['aurum'],
+  Hg: ['hydrargyrum'],
+  Pb: ['plumbum'],
+};
+
 // A symbol matches only whole ("c" is carbon, not Cl or Ca); a name matches anywhere.
 function matches(record, query) {
-  return !query || record.s.toLowerCase() === query || record.n.toLowerCase().includes(query);
+  if (!query || record.s.toLowerCase() === query) return true;
+  return [record.n.toLowerCase(), ...(OTHER_NAMES[record.s] ?? [])].some((name) => name.includes(query));
 }
 
 const stateList = (list, empty) => (list.length ? list.map(F).join(', ') : empty);
@@ -15,10 +36,18 @@ function row({ s, n, Z, c, o, en }) {
     + `<td class="muted">${stateList(o, '—')}</td><td>${en === null ? '—' : String(en)}</td></tr>`;
 }
 
+// The search text goes in as text, never as markup.
+function noMatchRow(text) {
+  return el('tr', {}, el('td', { colspan: '5', class: 'muted' }, `No element matches “${text}”.`));
+}
+
 export function renderOst() {
-  const query = $('#oq').value.trim().toLowerCase();
+  const text = $('#oq').value.trim();
+  const query = text.toLowerCase();
   const rows = globalThis.OST.filter((record) => matches(record, query)).map(row).join('');
-  $('#ostT').innerHTML = `${HEAD}<tbody>${rows}</tbody>`;
+  const table = $('#ostT');
+  table.innerHTML = `${HEAD}<tbody>${rows}</tbody>`;
+  if (!rows) table.tBodies[0].append(noMatchRow(text));
 }
 
 export function initStates() {

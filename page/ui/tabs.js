@@ -1,6 +1,36 @@
 // Pane switching: by tab, by address fragment, and through the script hook.
-import { $$ } from './frame.js';
-import { ensureQuiz } from './quiz.js';
+import { $, $$ } from './frame.js';
+
+// Panes that build their content on first opening, so set-up only draws what is shown.
+let firstOpen = new Map();
+let revealPending = false;
+
+function buildOnFirstOpen(key) {
+  const build = firstOpen.get(key);
+  if (!build) return;
+  firstOpen.delete(key);
+  build();
+}
+
+// On a narrow screen the tab strip scrolls sideways; the marked tab is brought into the strip's
+// view by scrolling the strip alone, never the page. Positions are read at the next frame, when
+// the browser lays the page out anyway, so opening a pane never forces a layout of its own.
+function revealMarkedTab() {
+  revealPending = false;
+  const tab = $('.tab.on');
+  if (!tab) return;
+  const strip = tab.parentElement;
+  const view = strip.getBoundingClientRect();
+  const box = tab.getBoundingClientRect();
+  if (box.left < view.left) strip.scrollLeft -= view.left - box.left;
+  else if (box.right > view.right) strip.scrollLeft += box.right - view.right;
+}
+
+function revealMarkedTabSoon() {
+  if (revealPending) return;
+  revealPending = true;
+  requestAnimationFrame(revealMarkedTab);
+}
 
 // The key is taken as it comes: one that names no pane leaves every pane hidden.
 export function openTab(key) {
@@ -10,8 +40,9 @@ export function openTab(key) {
     if (chosen) tab.setAttribute('aria-current', 'true');
     else tab.removeAttribute('aria-current');
   }
+  buildOnFirstOpen(key);
   for (const pane of $$('.pane')) pane.hidden = pane.id !== `pane-${key}`;
-  if (key === 'quiz') ensureQuiz();
+  revealMarkedTabSoon();
 }
 
 // Only a fragment naming a pane exactly (case included) switches; anything else, including a
@@ -35,7 +66,9 @@ function onTabClick(event) {
   window.scrollTo({ top: 0 });
 }
 
-export function initTabs() {
+// builders: pane key → what builds that pane's content, run once, just before it is first shown.
+export function initTabs(builders) {
+  firstOpen = new Map(Object.entries(builders));
   for (const tab of $$('.tab')) tab.addEventListener('click', onTabClick);
   window.addEventListener('hashchange', fromHash);
   fromHash();

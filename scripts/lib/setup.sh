@@ -40,4 +40,4 @@ build_packages() {
 
 PACKAGE_PACKAGES=(g++-mingw-w64-x86-64-posix nsis dpkg-dev zip)
 TEST_PACKAGES=(libgtest-dev libgmock-dev chromium wine64 "${PACKAGE_PACKAGES[@]}"
-  desktop-file-utils appstream unzip)
+  desktop-file-utils appstream unzip poppler-utils)

@@ -1,47 +1,54 @@
-// axe-core over every pane as it is shown, including the states the panes reach after use.
-import { test, expect, openPage, axeFindings } from './page.js';
+// axe-core over every pane as it is shown, including the states the panes reach after use, in
+// the light theme and in the dark one that follows the system's setting.
+import { test, expect, openPage, axeFindings, AXE_EXEMPT } from './page.js';
 
 const PANES = ['calc', 'rules', 'states', 'redox', 'practice', 'quiz'];
+const THEMES = [['light', AXE_EXEMPT], ['dark', []]];
 
-test.describe('accessibility', () => {
-  for (const key of PANES) {
-    test(`${key} pane has no serious or critical axe finding`, async ({ page }) => {
-      await openPage(page, `#${key}`);
-      await expect(page.locator(`#pane-${key}`)).toBeVisible();
-      expect(await axeFindings(page, `#pane-${key}`)).toEqual([]);
-    });
-  }
+for (const [colorScheme, exempt] of THEMES) {
+  test.describe(`accessibility, ${colorScheme} theme`, () => {
+    test.use({ colorScheme });
+    const findings = (page, selector) => axeFindings(page, selector, exempt);
 
-  test('the page frame around the panes has no serious or critical axe finding', async ({ page }) => {
-    await openPage(page);
-    expect(await axeFindings(page, 'body')).toEqual([]);
-  });
-
-  test('panes after use: an error, a hint, a warning, feedback, an answered question, the score', async ({ page }) => {
-    await openPage(page);
-    await page.getByLabel('Formula').fill('Xx');
-    await expect(page.locator('#cOut .err')).toBeVisible();
-    expect(await axeFindings(page, '#pane-calc')).toEqual([]);
-    await page.getByLabel('Formula').fill('SO4^-2');
-    await expect(page.locator('#cOut .hint button')).toBeVisible();
-    expect(await axeFindings(page, '#pane-calc')).toEqual([]);
-    await page.getByLabel('Formula').fill('NaH2');
-    await expect(page.locator('#cOut .warn')).toBeVisible();
-    expect(await axeFindings(page, '#pane-calc')).toEqual([]);
-
-    await page.getByRole('button', { name: 'Practice', exact: true }).click();
-    await page.getByLabel('Your answer').fill('1');
-    await page.getByLabel('Your answer').press('Enter');
-    await expect(page.locator('#pFb p')).toHaveCount(2);
-    expect(await axeFindings(page, '#pane-practice')).toEqual([]);
-
-    await page.getByRole('button', { name: 'Quiz', exact: true }).click();
-    for (let k = 1; k <= 10; k++) {
-      await page.locator('#quizBody .qo').first().click();
-      if (k === 1) expect(await axeFindings(page, '#pane-quiz')).toEqual([]);
-      await page.locator('#quizBody .qfb button').click();
+    for (const key of PANES) {
+      test(`${key} pane has no serious or critical axe finding`, async ({ page }) => {
+        await openPage(page, `#${key}`);
+        await expect(page.locator(`#pane-${key}`)).toBeVisible();
+        expect(await findings(page, `#pane-${key}`)).toEqual([]);
+      });
     }
-    await expect(page.locator('#qAgain')).toBeVisible();
-    expect(await axeFindings(page, '#pane-quiz')).toEqual([]);
+
+    test('the page frame around the panes has no serious or critical axe finding', async ({ page }) => {
+      await openPage(page);
+      expect(await findings(page, 'body')).toEqual([]);
+    });
+
+    test('panes after use: an error, a hint, a warning, feedback, an answered question, the score', async ({ page }) => {
+      await openPage(page);
+      await page.getByLabel('Formula').fill('Xx');
+      await expect(page.locator('#cOut .err')).toBeVisible();
+      expect(await findings(page, '#pane-calc')).toEqual([]);
+      await page.getByLabel('Formula').fill('SO4^-2');
+      await expect(page.locator('#cOut .hint button')).toBeVisible();
+      expect(await findings(page, '#pane-calc')).toEqual([]);
+      await page.getByLabel('Formula').fill('NaH2');
+      await expect(page.locator('#cOut .warn')).toBeVisible();
+      expect(await findings(page, '#pane-calc')).toEqual([]);
+
+      await page.getByRole('button', { name: 'Practice', exact: true }).click();
+      await page.getByLabel('Your answer').fill('1');
+      await page.getByLabel('Your answer').press('Enter');
+      await expect(page.locator('#pFb p')).toHaveCount(2);
+      expect(await findings(page, '#pane-practice')).toEqual([]);
+
+      await page.getByRole('button', { name: 'Quiz', exact: true }).click();
+      for (let k = 1; k <= 10; k++) {
+        await page.locator('#quizBody .qo').first().click();
+        if (k === 1) expect(await findings(page, '#pane-quiz')).toEqual([]);
+        await page.locator('#quizBody .qfb button').click();
+      }
+      await expect(page.locator('#qAgain')).toBeVisible();
+      expect(await findings(page, '#pane-quiz')).toEqual([]);
+    });
   });
-});
+}

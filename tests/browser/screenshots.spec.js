@@ -1,4 +1,5 @@
-// Pictures of every pane for review: each at desktop width, the calculator also at phone width.
+// Pictures of every pane for review: each at desktop width, the calculator also in the dark theme
+// and at phone width.
 import { fileURLToPath } from 'node:url';
 import { test, expect, openPage } from './page.js';
 
@@ -30,6 +31,14 @@ test.describe('screenshots', () => {
       await page.screenshot({ path: `${SHOTS}${key}-desktop.png`, fullPage: true });
     });
   }
+
+  test('calculator in the dark theme', async ({ page }) => {
+    await page.emulateMedia({ colorScheme: 'dark' });
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await openPage(page);
+    await PANES.calc(page);
+    await page.screenshot({ path: `${SHOTS}calc-dark-desktop.png`, fullPage: true });
+  });
 
   test('calculator at 390 px', async ({ page }) => {
     await page.setViewportSize({ width: 390, height: 844 });

@@ -102,6 +102,38 @@ test.describe('layout', () => {
     expect(layout).toEqual({ tabsBelow: true, tabsOneRow: 1, scrolls: true, pageWiderThanScreen: false });
   });
 
+  test('at 390px the marked tab is scrolled into the strip, at load and on every change, and the page stays put', async ({ page }) => {
+    await page.setViewportSize({ width: 390, height: 400 });
+    await openPage(page, '#quiz');
+    const tabInStrip = () => page.evaluate(() => {
+      const strip = document.querySelector('nav.tabs').getBoundingClientRect();
+      const tab = document.querySelector('.tab.on').getBoundingClientRect();
+      return tab.left >= strip.left - 0.5 && tab.right <= strip.right + 0.5;
+    });
+    await expect.poll(tabInStrip, 'Quiz at load').toBe(true);
+    await page.evaluate(() => window.ON.open('states'));
+    await page.evaluate(() => window.scrollTo(0, 120));
+    for (const [key, how] of [['calc', 'hook'], ['practice', 'fragment'], ['redox', 'hook'], ['rules', 'fragment']]) {
+      if (how === 'hook') await page.evaluate((k) => window.ON.open(k), key);
+      else await page.evaluate((k) => { location.hash = k; }, key);
+      await expect(page.locator(`#pane-${key}`)).toBeVisible();
+      await expect.poll(tabInStrip, `${key} by ${how}`).toBe(true);
+      expect(await page.evaluate(() => window.scrollY), `${key} by ${how}`).toBe(120);
+      await page.evaluate(() => window.ON.open('states'));
+      await page.evaluate(() => window.scrollTo(0, 120));
+    }
+  });
+
+  test('the header stays on screen while scrolling, unless the screen is under 500px high', async ({ page }) => {
+    await openPage(page, '#states');
+    for (const [height, sticks] of [[844, true], [500, true], [499, false], [400, false]]) {
+      await page.setViewportSize({ width: 390, height });
+      await page.evaluate(() => window.scrollTo(0, 600));
+      const top = await page.locator('header.top').evaluate((header) => header.getBoundingClientRect().top);
+      expect(top === 0, `${height}px high`).toBe(sticks);
+    }
+  });
+
   for (const width of [390, 800, 1280]) {
     test(`at ${width}px the open Download menu stays on screen`, async ({ page }) => {
       await page.setViewportSize({ width, height: 600 });
@@ -155,6 +187,18 @@ test.describe('tabs', () => {
     await tab(page, 'Calculator').click();
     await tab(page, 'Quiz').click();
     expect(await page.locator('#quizBody').innerHTML()).toBe(first);
+  });
+
+  test('hidden panes are built when first opened, by the hook or the fragment as by a tab', async ({ page }) => {
+    await openPage(page);
+    await expect(page.locator('#ostT tr')).toHaveCount(0);
+    await expect(page.locator('#pQ')).toBeEmpty();
+    await page.evaluate(() => window.ON.open('states'));
+    await expect(page.locator('#ostT tbody tr')).toHaveCount(86);
+    await page.evaluate(() => { location.hash = 'practice'; });
+    await expect(page.locator('#pQ')).toHaveText(/^What is the oxidation number of \w+ in .+\?$/);
+    // Opening a pane leaves the focus where the student had it.
+    await expect(page.getByLabel('Your answer')).not.toBeFocused();
   });
 
   test('the hook opens panes by key, and an unknown key hides them all', async ({ page }) => {
@@ -297,6 +341,7 @@ test.describe('offline copy', () => {
     await expect(page.getByLabel('Formula')).toHaveValue('K2Cr2O7');
     await tab(page, 'The rules').click();
     expect(await shownPane(page)).toEqual({ pane: 'rules', tab: 'rules' });
+    await tab(page, 'Common oxidation states').click();
     await expect(page.locator('#ostT tbody tr')).toHaveCount(86);
     expect(await saveCopy(page, testInfo.outputPath('copy-of-copy.html'))).toBe(copy);
   });

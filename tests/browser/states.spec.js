@@ -33,7 +33,11 @@ test.describe('states table', () => {
       ['ag', ['Magnesium', 'Silver']],
       ['he', ['Helium', 'Ruthenium', 'Rhenium']],
       ['x', ['Oxygen', 'Xenon']],
-      ['aluminium', []],
+      ['aluminium', ['Aluminum']],
+      ['Caesium', ['Cesium']],
+      ['sulph', ['Sulfur']],
+      ['wolfram', ['Tungsten']],
+      ['plumbum', ['Lead']],
       ['<b>', []],
     ]) {
       await search(page).fill(query);
@@ -44,6 +48,17 @@ test.describe('states table', () => {
       await search(page).fill(blank);
       await expect(rows(page)).toHaveCount(86);
     }
+  });
+
+  test('a search that matches nothing says so in a single row, the text shown as typed', async ({ page }) => {
+    for (const [typed, shown] of [['xyz', 'xyz'], ['  Iron Oxide ', 'Iron Oxide'], ['<b>x</b>', '<b>x</b>']]) {
+      await search(page).fill(typed);
+      await expect(rows(page), typed).toHaveText([`No element matches “${shown}”.`]);
+      await expect(page.locator('#ostT th'), typed).toHaveText(HEADERS);
+    }
+    await expect(rows(page).locator('b')).toHaveCount(0);
+    await search(page).fill('');
+    await expect(rows(page)).toHaveCount(86);
   });
 
   test('typing narrows the table at every keystroke', async ({ page }) => {
