@@ -1,6 +1,7 @@
 // The calculator pane: every edit of the input re-parses, re-solves and redraws the result.
 import { $, $$, B, F } from './frame.js';
 import { el } from './element.js';
+import { balanceOffer } from './balance-offer.js';
 
 const FIRST_FORMULA = 'K2Cr2O7';
 
@@ -58,7 +59,7 @@ export function showCalc() {
     // The message may echo what was typed, so it goes in as text and is never parsed as markup.
     const message = el('p', { class: 'err' });
     message.textContent = err.message;
-    out.replaceChildren(message);
+    out.replaceChildren(message, ...balanceOffer(text));
   }
 }
 
