@@ -1,6 +1,8 @@
 // Prints how fast the built page reacts in Chromium: one calculator input event over the
-// practice formulas, the set-up at load, building a quiz, and the page's size.
-// Run: node scripts/bench-page.mjs
+// practice formulas, one equations-pane input event, the set-up at load, building a quiz, and the
+// page's size. Given the path of another build of the page (an older one, say), it also prints
+// that page's set-up beside this one's.
+// Run: node scripts/bench-page.mjs [other-page.html]
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 import { statSync, writeFileSync } from 'node:fs';
@@ -9,6 +11,7 @@ import { quantile } from '../tests/support/stats.js';
 
 const ROOT = fileURLToPath(new URL('..', import.meta.url));
 const PAGE = `${ROOT}build/linux/page/HVE_Oxidation_Numbers.html`;
+const OTHER_PAGE = process.argv[2];
 const CHROMIUM = {
   executablePath: '/usr/bin/chromium',
   args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -21,6 +24,13 @@ const BLANK = `${ROOT}build/linux/page/blank-baseline.html`;
 // The browser's clock is coarse (0.1 ms without cross-origin isolation), so short work is timed
 // in batches and divided.
 const BATCH = 50;
+// The equations pane's heaviest everyday cases: the nine-species equation balanced exactly, and a
+// five-species skeleton by half-reactions in basic solution, with every step written out.
+const EQUATIONS = [
+  ['nine species, Balance', 'K4[Fe(CN)6] + KMnO4 + H2SO4 -> KHSO4 + Fe2(SO4)3 + MnSO4 + HNO3 + CO2 + H2O', 'balance'],
+  ['five species, Half-reactions (basic)', 'As2S3 + NO3^- -> H3AsO4 + SO4^2- + NO', 'basic'],
+];
+const EQUATION_ROUNDS = 15;
 
 // The interface script starts by capturing the page and ends its set-up by handing out the hook;
 // note both moments (performance.now() counts from the start of navigation).
@@ -39,13 +49,13 @@ function markSetup() {
 
 const ms = (value) => `${value.toFixed(3)} ms`;
 
-async function setupTimes(browser) {
+async function setupTimes(browser, path) {
   const total = [];
   const interfaceOnly = [];
   for (let load = 0; load < LOADS; load++) {
     const page = await browser.newPage();
     await page.addInitScript(markSetup);
-    await page.goto(pathToFileURL(PAGE).href);
+    await page.goto(pathToFileURL(path).href);
     const { start, end } = await page.evaluate(() => ({ start: window.__interfaceStart, end: window.__setupEnd }));
     total.push(end);
     interfaceOnly.push(end - start);
@@ -83,6 +93,27 @@ function timeCalculator({ batch, withLayout }) {
   });
 }
 
+// Batches of one input event each, on the pane as a student has it open. Each event also writes
+// the address fragment, a call into the browser whose cost is the browser's; without it, the
+// figure is the pane's own work.
+function timeEquation({ text, method, batch, rounds, writeAddress }) {
+  const replaceState = history.replaceState;
+  if (!writeAddress) history.replaceState = () => {};
+  window.ON.open('eq');
+  const input = document.querySelector('#eqIn');
+  document.querySelector(`#pane-eq input[value="${method}"]`).checked = true;
+  input.value = text;
+  input.dispatchEvent(new Event('input'));
+  const times = [];
+  for (let round = 0; round < rounds; round++) {
+    const start = performance.now();
+    for (let i = 0; i < batch; i++) input.dispatchEvent(new Event('input'));
+    times.push((performance.now() - start) / batch);
+  }
+  history.replaceState = replaceState;
+  return times;
+}
+
 function timeQuizzes({ batch, rounds }) {
   window.ON.open('quiz');
   const newQuiz = document.querySelector('#quizNew');
@@ -99,20 +130,36 @@ async function main() {
   execFileSync(process.execPath, [`${ROOT}page/build.mjs`], { stdio: 'inherit' });
   const browser = await chromium.launch(CHROMIUM);
   try {
-    const setup = await setupTimes(browser);
+    const setup = await setupTimes(browser, PAGE);
+    const other = OTHER_PAGE && await setupTimes(browser, OTHER_PAGE);
     const blank = await blankTimes(browser);
     const page = await browser.newPage();
     await page.goto(pathToFileURL(PAGE).href);
     const handler = await page.evaluate(timeCalculator, { batch: BATCH, withLayout: false });
     const withLayout = await page.evaluate(timeCalculator, { batch: BATCH, withLayout: true });
+    const equations = [];
+    for (const [label, text, method] of EQUATIONS) {
+      for (const writeAddress of [true, false]) {
+        const times = await page.evaluate(timeEquation, { text, method, batch: 20, rounds: EQUATION_ROUNDS, writeAddress });
+        equations.push([`${label}${writeAddress ? '' : ', address left alone'}`, times]);
+      }
+    }
     const quiz = await page.evaluate(timeQuizzes, { batch: 20, rounds: 15 });
 
     console.log(`page size:                         ${statSync(PAGE).size} bytes`);
     console.log(`set-up, navigation to end (${LOADS} loads): median ${ms(quantile(setup.total, 0.5))}, p95 ${ms(quantile(setup.total, 0.95))}`);
     console.log(`  baseline, a blank page with one script:  median ${ms(quantile(blank, 0.5))}, p95 ${ms(quantile(blank, 0.95))}`);
     console.log(`  of which the interface script's set-up:  median ${ms(quantile(setup.interfaceOnly, 0.5))}, p95 ${ms(quantile(setup.interfaceOnly, 0.95))}`);
+    if (other) {
+      console.log(`  the other page, ${OTHER_PAGE}:`);
+      console.log(`    navigation to end of set-up:           median ${ms(quantile(other.total, 0.5))}, p95 ${ms(quantile(other.total, 0.95))}`);
+      console.log(`    of which the interface script's set-up: median ${ms(quantile(other.interfaceOnly, 0.5))}, p95 ${ms(quantile(other.interfaceOnly, 0.95))}`);
+    }
     console.log(`calculator input event (60 formulas):    median ${ms(quantile(handler, 0.5))}, p95 ${ms(quantile(handler, 0.95))}`);
     console.log(`  the same with layout of the output:    median ${ms(quantile(withLayout, 0.5))}, p95 ${ms(quantile(withLayout, 0.95))}`);
+    for (const [label, times] of equations) {
+      console.log(`equations input event, ${label}: median ${ms(quantile(times, 0.5))}, p95 ${ms(quantile(times, 0.95))}`);
+    }
     console.log(`new quiz, built and shown:               median ${ms(quantile(quiz, 0.5))}, p95 ${ms(quantile(quiz, 0.95))}`);
   } finally {
     await browser.close();

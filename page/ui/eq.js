@@ -11,7 +11,7 @@ const HALF_METHODS = [['acidic', 'Try half-reactions (acidic)'], ['basic', 'Try 
 const NOT_REDOX = 'No element changes oxidation number: this is not a redox reaction.';
 
 const methodRadios = () => $$('#pane-eq input[name="eqMode"]');
-const chosenMethod = () => methodRadios().find((radio) => radio.checked)?.value ?? 'balance';
+const chosenMethod = () => $('#pane-eq input[name="eqMode"]:checked').value;
 const markup = (html) => el('span', { html });
 const terms = (side) => side.map(([sp]) => sp);
 const counts = (side) => side.map(([, n]) => n);
@@ -29,29 +29,34 @@ function choiceButton(caption, method) {
   return button;
 }
 
-// A species of the balanced equation opens the calculator on it; electrons are no formula.
-function speciesNode(sp) {
-  if (sp.e) return markup(B.spHTML(sp));
-  const button = el('button', { type: 'button', class: 'eqsp', title: 'Work out its oxidation numbers', html: B.spHTML(sp) });
-  button.addEventListener('click', () => openWith('calc', formulaText(sp)));
-  return button;
-}
+const coefficientHTML = (n) => (n === 1 ? '' : `<b class="cf">${n}</b>`);
 
-// The markup of eqHTML with the same coefficients, each species made a button.
+// A species of the balanced equation is a button that opens the calculator on it; electrons are
+// no formula. The line is written as one piece of markup (the engine's, with the buttons round
+// its species), so a long equation costs one parse, not one per species.
 function equationLine(L, R, cl, cr) {
-  const side = (list, coefficients) => list.flatMap((sp, i) => [
-    ...(i ? [' + '] : []),
-    ...(coefficients[i] === 1 ? [] : [el('b', { class: 'cf' }, String(coefficients[i]))]),
-    speciesNode(sp),
-  ]);
-  return el('div', { class: 'res eqres' }, ...side(L, cl), ' ', el('span', { class: 'arr' }, '→'), ' ', ...side(R, cr));
+  const species = [...L, ...R];
+  const item = (sp, n, k) => coefficientHTML(n) + (sp.e ? B.spHTML(sp)
+    : `<button type="button" class="eqsp" data-k="${k}" title="Work out its oxidation numbers">${B.spHTML(sp)}</button>`);
+  const left = L.map((sp, i) => item(sp, cl[i], i)).join(' + ');
+  const right = R.map((sp, i) => item(sp, cr[i], L.length + i)).join(' + ');
+  const line = el('div', { class: 'res eqres', html: `${left} <span class="arr">→</span> ${right}` });
+  line.addEventListener('click', (event) => {
+    const button = event.target.closest('button');
+    if (button) openWith('calc', formulaText(species[button.dataset.k]));
+  });
+  return line;
 }
 
-function elementCell(element) {
+// Symbols, values and formula markup all come from the engine, never from what was typed.
+function elementHTML(element) {
   const shown = `${element.symbol} ${element.values.length ? element.values.map(F).join(' / ') : '?'}`;
   const change = [element.oxidised && 'oxidised', element.reduced && 'reduced'].filter(Boolean).join(' and ');
-  return change ? [shown, ' ', el('span', { class: 'tag' }, change)] : [shown];
+  return change ? `${shown} <span class="tag">${change}</span>` : shown;
 }
+
+const rowHTML = (row) => `<tr><td>${row.side === 'left' ? 'reactant' : 'product'}</td><td>${B.fHTML(row.sp)}</td>`
+  + `<td>${row.elements.map(elementHTML).join(', ')}</td></tr>`;
 
 function agentSentence(label, species) {
   const names = species.flatMap((sp, i) => [...(i ? [', '] : []), markup(B.fHTML(sp))]);
@@ -81,31 +86,28 @@ function changeSummary(analysis) {
 
 function changesBlocks(L, R) {
   const analysis = redoxAnalysis(L, R);
-  const rows = analysis.rows.map((row) => el('tr', {},
-    el('td', {}, row.side === 'left' ? 'reactant' : 'product'),
-    el('td', { html: B.fHTML(row.sp) }),
-    el('td', {}, ...row.elements.flatMap((element, i) => [...(i ? [', '] : []), ...elementCell(element)]))));
   return [
     el('h3', {}, 'What changes'),
     el('table', { class: 'kvt eqchg' },
       el('thead', {}, el('tr', {}, el('th', {}, 'Side'), el('th', {}, 'Substance'), el('th', {}, 'Oxidation numbers'))),
-      el('tbody', {}, ...rows)),
+      el('tbody', { html: analysis.rows.map(rowHTML).join('') })),
     ...changeSummary(analysis),
   ];
 }
 
+function checkRowHTML([name, left, right]) {
+  const verdict = left === right ? '<td class="okt">equal</td>' : '<td class="badt">not equal</td>';
+  return `<tr><th scope="row">${name === 'charge' ? 'Charge' : name}</th><td>${left}</td><td>${right}</td>${verdict}</tr>`;
+}
+
 function checkBlocks(L, R, cl, cr) {
   const table = B.atomTable(L, R, cl, cr);
-  const rows = table.map(([name, left, right]) => el('tr', {},
-    el('th', { scope: 'row' }, name === 'charge' ? 'Charge' : name),
-    el('td', {}, String(left)), el('td', {}, String(right)),
-    left === right ? el('td', { class: 'okt' }, 'equal') : el('td', { class: 'badt' }, 'not equal')));
   const uneven = table.some(([, left, right]) => left !== right);
   return [
     el('h3', {}, 'Check: atoms and charge on each side'),
     el('table', { class: 'kvt eqcheck' },
       el('thead', {}, el('tr', {}, el('th', {}, 'Element'), el('th', {}, 'Left'), el('th', {}, 'Right'), el('th', {}, 'Sides'))),
-      el('tbody', {}, ...rows)),
+      el('tbody', { html: table.map(checkRowHTML).join('') })),
     ...(uneven ? [el('p', { class: 'badt' }, 'The two sides do not match: do not rely on this result.')] : []),
   ];
 }
@@ -119,9 +121,10 @@ function resultBlocks(L, R, cl, cr) {
   ];
 }
 
-function stepItem(step) {
-  const body = step.list ? [el('ul', {}, ...step.list.map((text) => el('li', { html: text })))] : [': ', markup(step.h)];
-  return el('li', {}, el('b', {}, step.t), ...body);
+// Titles and texts are the engine's own, with its formula markup: one parse for all the steps.
+function stepHTML(step) {
+  const body = step.list ? `<ul>${step.list.map((text) => `<li>${text}</li>`).join('')}</ul>` : `: ${step.h}`;
+  return `<li><b>${step.t}</b>${body}</li>`;
 }
 
 function workingBlocks(result) {
@@ -129,7 +132,7 @@ function workingBlocks(result) {
     el('p', {}, `${label}: `, markup(B.hh(L, R)), ` (${n} e⁻ ${verb})`);
   return [
     el('h3', {}, 'Half-reaction working'),
-    el('ol', { class: 'steps' }, ...result.steps.map(stepItem)),
+    el('ol', { class: 'steps', html: result.steps.map(stepHTML).join('') }),
     el('h3', {}, 'The two half-reactions'),
     half('Oxidation', result.ox, 'lost'),
     half('Reduction', result.red, 'gained'),

@@ -17,7 +17,7 @@ const edited = new Set();
 
 function currentLink(key) {
   const pane = PANES[key];
-  const method = pane.method && $$(pane.method).find((radio) => radio.checked)?.value;
+  const method = pane.method && $(`${pane.method}:checked`).value;
   return linkFor(key, $(pane.text).value, method);
 }
 

@@ -139,7 +139,7 @@ test.describe('equations pane', () => {
     await method(page, 'Half-reactions (acidic)').click();
     await type(page, 'MnO4^- + Fe^2+ -> Mn^2+ + Fe^3+');
     const steps = output(page).locator('ol.steps > li');
-    await expect(steps.locator(':scope > b')).toHaveText(['Assign oxidation numbers and find what changes',
+    await expect(steps.locator(':scope > b:first-child')).toHaveText(['Assign oxidation numbers and find what changes',
       'Oxidation half-reaction', 'Reduction half-reaction', 'Make the electrons equal', 'Add the half-reactions and cancel']);
     await expect(steps.nth(0)).toContainText(`Fe is oxidised (+2 → +3); Mn is reduced (+7 → +2).`);
     await expect(steps.nth(1).locator('li')).toHaveText(['Oxidation half: Fe2+ → Fe3+ (atoms other than O and H balanced)',
