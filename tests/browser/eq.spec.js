@@ -271,6 +271,15 @@ test.describe('equations pane', () => {
   });
 });
 
+test('#eq at load and the hook\'s open("eq") show the equations pane', async ({ page }) => {
+  await openPage(page, '#eq');
+  expect(await shownPane(page)).toEqual({ pane: 'eq', tab: 'eq' });
+  await page.evaluate(() => window.ON.open('calc'));
+  await page.evaluate(() => window.ON.open('eq'));
+  expect(await shownPane(page)).toEqual({ pane: 'eq', tab: 'eq' });
+  await expect(input(page)).toBeVisible();
+});
+
 test.describe('equations pane layout', () => {
   for (const width of [390, 800, 1000, 1280]) {
     test(`at ${width}px the seven tabs, the input row and the result fit the screen`, async ({ page }) => {
