@@ -15,6 +15,8 @@ const PANES = {
 // Panes whose input changed since the page was read: only their links say more than the key.
 const edited = new Set();
 
+const pageAddress = () => location.href.split('#')[0];
+
 function currentLink(key) {
   const pane = PANES[key];
   const method = pane.method && $(`${pane.method}:checked`).value;
@@ -49,7 +51,6 @@ export function initPaneLinks() {
     $(pane.text).addEventListener('input', write);
     for (const radio of pane.method ? $$(pane.method) : []) radio.addEventListener('change', write);
     for (const button of $$(pane.examples)) button.addEventListener('click', write);
-    const here = () => location.href.split('#')[0];
-    $(pane.copy).addEventListener('click', () => copyLink(here() + currentLink(key), $(pane.note)));
+    $(pane.copy).addEventListener('click', () => copyLink(pageAddress() + currentLink(key), $(pane.note)));
   }
 }
