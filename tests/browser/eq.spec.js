@@ -101,6 +101,8 @@ test.describe('equations pane', () => {
   });
 
   test('every typed equation is balanced with its agents and an even check', async ({ page }) => {
+    // Key by key through a long table: every keystroke re-renders and rewrites the address.
+    test.slow();
     for (const [typed, choice, equation, agents, check] of BALANCED) {
       await method(page, choice).click();
       await type(page, typed);
@@ -177,6 +179,8 @@ test.describe('equations pane', () => {
   });
 
   test('every engine message shows as plain text in place of the result', async ({ page }) => {
+    // Key by key through a long table: every keystroke re-renders and rewrites the address.
+    test.slow();
     for (const [typed, choice, message] of MESSAGES) {
       await method(page, choice).click();
       await type(page, typed);
