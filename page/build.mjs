@@ -7,7 +7,7 @@ import { fileURLToPath } from 'node:url';
 
 const PAGE_DIR = dirname(fileURLToPath(import.meta.url));
 const DEFAULT_OUT = join(PAGE_DIR, '..', 'build', 'linux', 'page', 'HVE_Oxidation_Numbers.html');
-const PANES = ['calc', 'rules', 'states', 'redox', 'practice', 'quiz'];
+const PANES = ['calc', 'eq', 'rules', 'states', 'redox', 'practice', 'quiz'];
 
 // The capture must be the interface script's first statement: it runs while the browser is
 // still reading the document, so it sees the page exactly as written, before any set-up.

@@ -1,7 +1,8 @@
 // Prints how fast the built page reacts in Chromium: one calculator input event over the
-// practice formulas and over typical slips, with the hints and without them, the set-up at load,
-// building a quiz, and the page's size.
-// Run: node scripts/bench-page.mjs
+// practice formulas and over typical slips, with the hints and without them, one equations-pane
+// input event, the set-up at load beside a blank page, building a quiz, and the page's size. Given
+// the path of another build of the page (an older one, say), it also prints that page's set-up.
+// Run: node scripts/bench-page.mjs [other-page.html]
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 import { statSync, writeFileSync } from 'node:fs';
@@ -11,6 +12,7 @@ import { assemblePage } from '../page/build.mjs';
 
 const ROOT = fileURLToPath(new URL('..', import.meta.url));
 const PAGE = `${ROOT}build/linux/page/HVE_Oxidation_Numbers.html`;
+const OTHER_PAGE = process.argv[2];
 const CHROMIUM = {
   executablePath: '/usr/bin/chromium',
   args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -37,6 +39,13 @@ const SLIPS = ['NO3', 'SO4', 'MnO4', 'PO4', 'Cr2O7', '[Fe(CN)6]4-', 'SO4 2-', 'S
 // in batches and divided.
 const BATCH = 50;
 const CALCULATOR_ROUNDS = 6;
+// The equations pane's heaviest everyday cases: the nine-species equation balanced exactly, and a
+// five-species skeleton by half-reactions in basic solution, with every step written out.
+const EQUATIONS = [
+  ['nine species, Balance', 'K4[Fe(CN)6] + KMnO4 + H2SO4 -> KHSO4 + Fe2(SO4)3 + MnSO4 + HNO3 + CO2 + H2O', 'balance'],
+  ['five species, Half-reactions (basic)', 'As2S3 + NO3^- -> H3AsO4 + SO4^2- + NO', 'basic'],
+];
+const EQUATION_ROUNDS = 15;
 
 // The interface script starts by capturing the page and ends its set-up by handing out the hook;
 // note both moments (performance.now() counts from the start of navigation).
@@ -64,10 +73,10 @@ function markSetup() {
 
 const ms = (value) => `${value.toFixed(3)} ms`;
 
-async function pageLoad(browser) {
+async function pageLoad(browser, path = PAGE) {
   const page = await browser.newPage();
   await page.addInitScript(markSetup);
-  await page.goto(pathToFileURL(PAGE).href);
+  await page.goto(pathToFileURL(path).href);
   const { start, end, shown } = await page.evaluate(async () => ({
     start: window.__interfaceStart, end: window.__setupEnd, shown: await window.__drawn,
   }));
@@ -97,6 +106,17 @@ async function setupTimes(browser) {
   return times;
 }
 
+// Another build of the page, loaded the same way, for a figure beside this one's.
+async function otherSetupTimes(browser, path) {
+  const times = { total: [], interfaceOnly: [] };
+  for (let load = 0; load < LOADS; load++) {
+    const { end, interfaceOnly } = await pageLoad(browser, path);
+    times.total.push(end);
+    times.interfaceOnly.push(interfaceOnly);
+  }
+  return times;
+}
+
 // Mean time of one input event per formula: the handler parses, solves and rebuilds the output;
 // with layout, the browser also lays the new output out. No formulas given: the practice list.
 function timeCalculator({ batch, withLayout, formulas }) {
@@ -112,6 +132,27 @@ function timeCalculator({ batch, withLayout, formulas }) {
     }
     return (performance.now() - start) / batch;
   });
+}
+
+// Batches of one input event each, on the pane as a student has it open. Each event also writes
+// the address fragment, a call into the browser whose cost is the browser's; without it, the
+// figure is the pane's own work.
+function timeEquation({ text, method, batch, rounds, writeAddress }) {
+  const replaceState = history.replaceState;
+  if (!writeAddress) history.replaceState = () => {};
+  window.ON.open('eq');
+  const input = document.querySelector('#eqIn');
+  document.querySelector(`#pane-eq input[value="${method}"]`).checked = true;
+  input.value = text;
+  input.dispatchEvent(new Event('input'));
+  const times = [];
+  for (let round = 0; round < rounds; round++) {
+    const start = performance.now();
+    for (let i = 0; i < batch; i++) input.dispatchEvent(new Event('input'));
+    times.push((performance.now() - start) / batch);
+  }
+  history.replaceState = replaceState;
+  return times;
 }
 
 function timeQuizzes({ batch, rounds }) {
@@ -159,6 +200,14 @@ async function main() {
     const [{ handler, withLayout, slips }, withoutHints] = await calculatorTimes(browser, [PAGE, NO_HINTS]);
     const page = await browser.newPage();
     await page.goto(pathToFileURL(PAGE).href);
+    const other = OTHER_PAGE && await otherSetupTimes(browser, OTHER_PAGE);
+    const equations = [];
+    for (const [label, text, method] of EQUATIONS) {
+      for (const writeAddress of [true, false]) {
+        const times = await page.evaluate(timeEquation, { text, method, batch: 20, rounds: EQUATION_ROUNDS, writeAddress });
+        equations.push([`${label}${writeAddress ? '' : ', address left alone'}`, times]);
+      }
+    }
     const quiz = await page.evaluate(timeQuizzes, { batch: 20, rounds: 15 });
 
     console.log(`page size:                         ${statSync(PAGE).size} bytes`);
@@ -173,6 +222,14 @@ async function main() {
     console.log(`  without hints, with layout:            ${figures(withoutHints.withLayout)}`);
     console.log(`calculator input event (${SLIPS.length} slips):      ${figures(slips)}`);
     console.log(`  the same without hints:                ${figures(withoutHints.slips)}`);
+    if (other) {
+      console.log(`  the other page, ${OTHER_PAGE}:`);
+      console.log(`    navigation to end of set-up:           median ${ms(quantile(other.total, 0.5))}, p95 ${ms(quantile(other.total, 0.95))}`);
+      console.log(`    of which the interface script's set-up: median ${ms(quantile(other.interfaceOnly, 0.5))}, p95 ${ms(quantile(other.interfaceOnly, 0.95))}`);
+    }
+    for (const [label, times] of equations) {
+      console.log(`equations input event, ${label}: ${figures(times)}`);
+    }
     console.log(`new quiz, built and shown:               median ${ms(quantile(quiz, 0.5))}, p95 ${ms(quantile(quiz, 0.95))}`);
   } finally {
     await browser.close();

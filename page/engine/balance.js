@@ -27,13 +27,24 @@ function checkBothSides(els, L, R) {
   }
 }
 
-/** Smallest positive whole coefficients for L → R, or {multi, dim} when they are not unique. */
-export function balance(L, R) {
+/**
+ * The equation as a matrix: one row per element of `els` (and one for charge when any species is
+ * charged), one column per species of L then R, products negated; its null space holds every
+ * balanced form.
+ */
+export function equationMatrix(L, R) {
   const species = [...L, ...R];
   const sign = (k) => (k < L.length ? 1 : -1);
   const els = elementsOf(species);
   const rows = els.map((el) => species.map((sp, k) => sign(k) * countOf(sp, el)));
   if (isCharged(species)) rows.push(species.map((sp, k) => sign(k) * sp.charge));
+  return { rows, els };
+}
+
+/** Smallest positive whole coefficients for L → R, or {multi, dim} when they are not unique. */
+export function balance(L, R) {
+  const species = [...L, ...R];
+  const { rows, els } = equationMatrix(L, R);
   checkBothSides(els, L, R);
 
   const basis = nullspace(rows, species.length);

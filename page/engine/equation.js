@@ -10,6 +10,7 @@ const TERM_PLUS_UNSPACED = /\+(?=\d*[A-Z([])/;
 // With spaces a "+" starts a new term only after a space (or at the very start of a side).
 const TERM_PLUS_SPACED = /^\+|(?<=\s)\+(?=[\sA-Z([\de])/;
 const COEFFICIENT = /^\d+\s*(?=[A-Z([e])/;
+const WHITESPACE = /\s/g;
 
 const fail = (message) => {
   throw new Error(message);
@@ -32,9 +33,8 @@ function sameSubstances(L, R) {
   return left.every((key, i) => key === right[i]);
 }
 
-/** Reads "reactants -> products"; throws an Error whose message is meant for the user. */
-export function parseEquation(eq) {
-  const text = String(eq).replace(FIRST_ARROW, ARROW_MARK);
+function readEquation(typed) {
+  const text = typed.replace(FIRST_ARROW, ARROW_MARK);
   const sides = text.split(ARROW_MARK);
   if (sides.length !== 2) fail('Use an arrow (->) between reactants and products.');
   const termPlus = /\s/.test(text.trim()) ? TERM_PLUS_SPACED : TERM_PLUS_UNSPACED;
@@ -43,4 +43,25 @@ export function parseEquation(eq) {
   if (L.length === 0 || R.length === 0) fail('Both sides need at least one substance.');
   if (sameSubstances(L, R)) fail('The same substances are on both sides — nothing reacts.');
   return { L, R };
+}
+
+/**
+ * Reads "reactants -> products"; throws an Error whose message is meant for the user. Spacing
+ * typed unevenly round "+" or "=" (as in "Mg+ O2= MgO") defeats the spaced reading, so text that
+ * fails it is read once more with every space taken out; only when that fails too does the
+ * spaced reading's error stand.
+ */
+export function parseEquation(eq) {
+  const typed = String(eq);
+  try {
+    return readEquation(typed);
+  } catch (spacedError) {
+    const unspaced = typed.replace(WHITESPACE, '');
+    if (unspaced === typed.trim()) throw spacedError;
+    try {
+      return readEquation(unspaced);
+    } catch {
+      throw spacedError;
+    }
+  }
 }

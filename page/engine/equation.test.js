@@ -39,7 +39,6 @@ test('every arrow form is accepted and the leftmost one wins', () => {
 test('equations that cannot be read fail with the message the user sees', () => {
   for (const [typed, message] of [
     ['Cu^2++2e-->Cu', 'Unexpected "^" in Cu^2++2e'],
-    ['2H2+ O2 -> 2H2O', 'Unexpected "+" in H2+O2'],
     ['H2 + O2 -> H2O -> H2O2', 'Unexpected "-" in H2O->H2O2'],
     ['H2 + O2', 'Use an arrow (->) between reactants and products.'],
     ['H2 ⇒ O2 -> H2O', 'Use an arrow (->) between reactants and products.'],
@@ -54,4 +53,26 @@ test('equations that cannot be read fail with the message the user sees', () => 
 test('the same formulas with different charges or counts do react', () => {
   assert.equal(read('Fe^2+ -> Fe^3+'), 'Fe 2 => Fe 3');
   assert.equal(read('H2O + H2O -> H2O'), 'H2O, H2O => H2O');
+});
+
+test('uneven spacing round "+" or "=" is read without the spaces; text read today reads the same', () => {
+  for (const [typed, result] of [
+    // Refused by the spaced reading alone, read now as if typed without spaces.
+    ['2H2+ O2 -> 2H2O', 'H2, O2 => H2O'],
+    ['Na + H2O=NaOH+H2', 'Na, H2O => NaOH, H2'],
+    ['Mg+ O2= MgO', 'Mg, O2 => MgO'],
+    ['NO(g)+O2(g) =NO2(g)', 'NO, O2 => NO2'],
+    ['CH4 + 2O2 -> CO2+2H2O', 'CH4, O2 => CO2, H2O'],
+    ['Cu^2++ Zn -> Cu + Zn^2+', 'Cu 2, Zn => Cu, Zn 2'],
+    // Read by the spaced reading, which still decides: without spaces these would read otherwise.
+    ['H2 + O2 --> H2O', 'H2, O2 -1 => H2O'],
+    ['Na+ +Cl- -> NaCl', 'Na 1, Cl -1 => NaCl'],
+    ['SO4 2- + Ba^2+ -> BaSO4', 'SO42 -1, Ba 2 => BaSO4'],
+    // Refused both ways: the spaced reading's message stands, not the second one's.
+    ['Mg+ Q2 -> MgO', 'error: Unexpected "+" in Mg+Q2'],
+    ['Mg+ O2 -> ', 'error: Unexpected "+" in Mg+O2'],
+    ['H2+ O2 → H2O2 → H2O', 'error: Unexpected "+" in H2+O2'],
+    ['H2 + O2 -> H2O -> H2O2', 'error: Unexpected "-" in H2O->H2O2'],
+    ['H2O(l) -> H2O(g)', 'error: The same substances are on both sides — nothing reacts.'],
+  ]) assert.equal(read(typed), result, typed);
 });

@@ -2,6 +2,7 @@
 import { $, $$, B, F } from './frame.js';
 import { el } from './element.js';
 import { hintFor } from './hints.js';
+import { balanceOffer } from './balance-offer.js';
 
 const FIRST_FORMULA = 'K2Cr2O7';
 const CHECK_TOLERANCE = 1e-6;
@@ -86,7 +87,7 @@ export function showCalc() {
     // The message may echo what was typed, so it goes in as text and is never parsed as markup.
     const message = el('p', { class: 'err' });
     message.textContent = err.message;
-    out.replaceChildren(message, ...hintBlock(text));
+    out.replaceChildren(message, ...balanceOffer(text), ...hintBlock(text));
   }
 }
 

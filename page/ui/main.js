@@ -1,7 +1,10 @@
-// Set-up runs once, in this order: the calculator (shown at load), then the tabs (which may open
-// another pane at once), then the Download menu, and last the hook for other scripts. The other
+// Set-up runs once, in this order: the calculator (shown at load) and the equations pane, the
+// links that follow their input, then the tabs (which may open another pane at once, or fill a
+// pane from a link), then the Download menu, and last the hook for other scripts. The other
 // panes build their content when first opened, so a page opened on the calculator draws only it.
 import { initCalc } from './calc.js';
+import { initEq } from './eq.js';
+import { initPaneLinks } from './pane-links.js';
 import { initStates } from './states.js';
 import { initPractice, parseAns } from './practice.js';
 import { initWorksheet } from './worksheet.js';
@@ -21,7 +24,9 @@ const BUILD_ON_FIRST_OPEN = {
 // Should set-up fail, the page is still shown.
 try {
   initCalc();
+  initEq();
   initQuiz();
+  initPaneLinks();
   initTabs(BUILD_ON_FIRST_OPEN);
   initDownload();
   window.ON = { _t: { PR, QG, RX, parseAns }, open: openTab };

@@ -1,5 +1,7 @@
 // Pane switching: by tab, by address fragment, and through the script hook.
 import { $, $$ } from './frame.js';
+import { readLink } from './links.js';
+import { fillPane, tabFragment } from './pane-links.js';
 
 // Panes that build their content on first opening, so set-up only draws what is shown.
 let firstOpen = new Map();
@@ -46,23 +48,21 @@ export function openTab(key) {
 }
 
 // Only a fragment naming a pane exactly (case included) switches; anything else, including a
-// malformed percent escape, is ignored so that set-up always runs to its end.
+// malformed percent escape, is ignored so that set-up always runs to its end. A link such as
+// "#calc/K2Cr2O7" also fills the pane's input; its text is only ever input, never markup.
 export function fromHash() {
-  let key;
-  try {
-    key = decodeURIComponent(location.hash.slice(1));
-  } catch {
-    return;
-  }
-  if (key && document.getElementById(`pane-${key}`)?.classList.contains('pane')) openTab(key);
+  const link = readLink(location.hash);
+  if (!link || !document.getElementById(`pane-${link.key}`)?.classList.contains('pane')) return;
+  openTab(link.key);
+  if ('text' in link) fillPane(link.key, link.text, link.method);
 }
 
 // The fragment is rewritten in place, so the back button leaves the page rather than
-// stepping through panes, and a reload reopens the pane last chosen.
+// stepping through panes, and a reload reopens the pane last chosen (with what was typed there).
 function onTabClick(event) {
   const key = event.currentTarget.dataset.tab;
   openTab(key);
-  history.replaceState(null, '', `#${key}`);
+  history.replaceState(null, '', tabFragment(key));
   window.scrollTo({ top: 0 });
 }
 

@@ -2,7 +2,7 @@
 // the light theme and in the dark one that follows the system's setting.
 import { test, expect, openPage, axeFindings, AXE_EXEMPT } from './page.js';
 
-const PANES = ['calc', 'rules', 'states', 'redox', 'practice', 'quiz'];
+const PANES = ['calc', 'eq', 'rules', 'states', 'redox', 'practice', 'quiz'];
 const THEMES = [['light', AXE_EXEMPT], ['dark', []]];
 
 for (const [colorScheme, exempt] of THEMES) {
@@ -21,6 +21,23 @@ for (const [colorScheme, exempt] of THEMES) {
     test('the page frame around the panes has no serious or critical axe finding', async ({ page }) => {
       await openPage(page);
       expect(await findings(page, 'body')).toEqual([]);
+    });
+
+    test('equations pane after use: a balanced result, the half-reaction working, several forms, an error', async ({ page }) => {
+      await openPage(page, '#eq');
+      await page.locator('.eqex button', { hasText: 'Cl2 -> Cl^- + ClO3^-' }).click();
+      await expect(page.locator('#eqOut ol.steps')).toBeVisible();
+      expect(await findings(page, '#pane-eq')).toEqual([]);
+      await page.getByLabel('Equation', { exact: true }).fill('H2 + O2 -> H2O + H2O2');
+      await page.getByRole('radio', { name: 'Balance' }).check();
+      await expect(page.locator('#eqOut ul.eqparts')).toBeVisible();
+      expect(await findings(page, '#pane-eq')).toEqual([]);
+      await page.getByRole('radio', { name: 'Half-reactions (acidic)' }).check();
+      await page.getByLabel('Equation', { exact: true }).fill('Fe + O2 -> Fe2O3');
+      await expect(page.locator('#eqOut .err')).toBeVisible();
+      await page.getByRole('button', { name: 'Copy link' }).click();
+      await expect(page.locator('#eqLinkNote')).not.toBeEmpty();
+      expect(await findings(page, '#pane-eq')).toEqual([]);
     });
 
     test('panes after use: an error, a hint, a warning, feedback, an answered question, the score', async ({ page }) => {

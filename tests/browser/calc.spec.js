@@ -115,6 +115,8 @@ test.describe('calculator', () => {
   test('an example can be chosen from the keyboard', async ({ page }) => {
     await input(page).focus();
     await page.keyboard.press('Tab');
+    await expect(page.getByRole('button', { name: 'Copy link' })).toBeFocused();
+    await page.keyboard.press('Tab');
     await page.keyboard.press('Tab');
     await page.keyboard.press('Enter');
     await expect(input(page)).toHaveValue('MnO4^-');
@@ -126,7 +128,8 @@ test.describe('calculator', () => {
       await type(page, typed);
       await expect(output(page).locator('p.err')).toHaveText(message);
       await expect(suggestions(page)).toHaveText(offered);
-      await expect(output(page).locator(':scope > *')).toHaveCount(offered.length ? 2 : 1);
+      // Text holding "=" (the markup one) is also offered to the equations pane, under the message.
+      await expect(output(page).locator(':scope > :not(:has(button))')).toHaveCount(1);
     }
     await expect(output(page).locator('img')).toHaveCount(0);
     await type(page, 'SO4^2-');

@@ -1,13 +1,19 @@
-// Pictures of every pane for review: each at desktop width, the calculator also in the dark theme
-// and at phone width.
+// Pictures of every pane for review: each at desktop width, the calculator also in the dark theme,
+// the calculator and the equations pane also at phone width.
 import { fileURLToPath } from 'node:url';
 import { test, expect, openPage } from './page.js';
 
 const SHOTS = fileURLToPath(new URL('../../docs/screenshots/', import.meta.url));
 
+async function showHalfReactions(page) {
+  await page.locator('.eqex button', { hasText: 'MnO4^- + Fe^2+' }).click();
+  await expect(page.locator('#eqOut ol.steps')).toBeVisible();
+}
+
 // How each pane is brought into a state worth looking at.
 const PANES = {
   calc: async (page) => expect(page.locator('#cOut .onb')).toHaveCount(3),
+  eq: showHalfReactions,
   rules: async () => {},
   states: async (page) => expect(page.locator('#ostT tr')).not.toHaveCount(0),
   redox: async () => {},
@@ -46,5 +52,12 @@ test.describe('screenshots', () => {
     await page.locator('.ex button', { hasText: 'K4[Fe(CN)6]' }).click();
     await expect(page.locator('#cOut .onb')).toHaveCount(4);
     await page.screenshot({ path: `${SHOTS}calc-390.png`, fullPage: true });
+  });
+
+  test('equations pane at 390 px', async ({ page }) => {
+    await page.setViewportSize({ width: 390, height: 844 });
+    await openPage(page, '#eq');
+    await showHalfReactions(page);
+    await page.screenshot({ path: `${SHOTS}eq-390.png`, fullPage: true });
   });
 });

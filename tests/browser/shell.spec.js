@@ -4,6 +4,7 @@ import { test, expect, openPage, shownPane, PAGE_PATH } from './page.js';
 
 const TABS = [
   ['calc', 'Calculator', 'Oxidation number calculator'],
+  ['eq', 'Equations', 'Equation balancer'],
   ['rules', 'The rules', 'Rules for assigning oxidation numbers'],
   ['states', 'Common oxidation states', 'Common oxidation states of the elements'],
   ['redox', 'Oxidation & reduction', 'Oxidation, reduction and agents'],
@@ -76,14 +77,16 @@ test.describe('document frame', () => {
 });
 
 test.describe('layout', () => {
-  test('from 1000px the header stays on one line', async ({ page }) => {
-    await page.setViewportSize({ width: 1280, height: 800 });
-    await openPage(page);
-    const tops = await page.evaluate(() => ['.hwrap h1', 'nav.tabs', '#dlBtn']
-      .map((sel) => document.querySelector(sel).getBoundingClientRect())
-      .map((box) => Math.round(box.top + box.height / 2)));
-    expect(new Set(tops).size).toBe(1);
-  });
+  for (const width of [1000, 1280]) {
+    test(`at ${width}px the header stays on one line`, async ({ page }) => {
+      await page.setViewportSize({ width, height: 800 });
+      await openPage(page);
+      const tops = await page.evaluate(() => ['.hwrap h1', 'nav.tabs', '#dlBtn']
+        .map((sel) => document.querySelector(sel).getBoundingClientRect())
+        .map((box) => Math.round(box.top + box.height / 2)));
+      expect(new Set(tops).size).toBe(1);
+    });
+  }
 
   test('up to 600px the tabs take a scrolling line of their own under the title and Download', async ({ page }) => {
     await page.setViewportSize({ width: 390, height: 800 });
@@ -134,7 +137,7 @@ test.describe('layout', () => {
     }
   });
 
-  for (const width of [390, 800, 1280]) {
+  for (const width of [390, 800, 1000, 1280]) {
     test(`at ${width}px the open Download menu stays on screen`, async ({ page }) => {
       await page.setViewportSize({ width, height: 600 });
       await openPage(page);
@@ -308,6 +311,10 @@ test.describe('offline copy', () => {
   test('is the page as first read, whatever was done before saving, and works on its own', async ({ page, pageGuard }, testInfo) => {
     await openPage(page);
     await page.getByLabel('Formula').fill('SO4^2-');
+    await tab(page, 'Equations').click();
+    await page.getByLabel('Equation', { exact: true }).fill('Cl2 -> Cl^- + ClO3^-');
+    await page.getByLabel('Half-reactions (basic)').check();
+    await expect(page.locator('#eqOut .eqres')).toBeVisible();
     await tab(page, 'Practice').click();
     await page.getByLabel('Your answer').fill('+2');
     await page.getByLabel('Your answer').press('Enter');
@@ -327,12 +334,14 @@ test.describe('offline copy', () => {
         shown: [...doc.querySelectorAll('.pane')].filter((p) => !p.hidden).map((p) => p.id),
         marked: [...doc.querySelectorAll('.tab.on')].map((t) => t.dataset.tab),
         calcInput: doc.querySelector('#cIn').value,
-        emptied: ['#cOut', '#ostT tr', '#pQ', '#pFb', '#quizBody'].map((sel) => doc.querySelector(sel)?.innerHTML ?? ''),
+        eqInput: doc.querySelector('#eqIn').value,
+        method: doc.querySelector('input[name="eqMode"]:checked').value,
+        emptied: ['#cOut', '#eqOut', '#ostT tr', '#pQ', '#pFb', '#quizBody'].map((sel) => doc.querySelector(sel)?.innerHTML ?? ''),
         menuHidden: doc.querySelector('#dlMenu').hidden,
       };
     }, copy);
     expect(initial).toEqual({
-      shown: ['pane-calc'], marked: ['calc'], calcInput: '', emptied: ['', '', '', '', ''], menuHidden: true,
+      shown: ['pane-calc'], marked: ['calc'], calcInput: '', eqInput: '', method: 'balance', emptied: ['', '', '', '', '', ''], menuHidden: true,
     });
 
     const copyUrl = pathToFileURL(testInfo.outputPath(OFFLINE_NAME)).href;
