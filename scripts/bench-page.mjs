@@ -49,19 +49,26 @@ function markSetup() {
 
 const ms = (value) => `${value.toFixed(3)} ms`;
 
-async function setupTimes(browser, path) {
-  const total = [];
-  const interfaceOnly = [];
+async function setupTime(browser, path) {
+  const page = await browser.newPage();
+  await page.addInitScript(markSetup);
+  await page.goto(pathToFileURL(path).href);
+  const { start, end } = await page.evaluate(() => ({ start: window.__interfaceStart, end: window.__setupEnd }));
+  await page.close();
+  return { total: end, interfaceOnly: end - start };
+}
+
+// Loads of the pages take turns, so a busy moment of the machine weighs on each alike.
+async function setupTimes(browser, paths) {
+  const times = paths.map(() => ({ total: [], interfaceOnly: [] }));
   for (let load = 0; load < LOADS; load++) {
-    const page = await browser.newPage();
-    await page.addInitScript(markSetup);
-    await page.goto(pathToFileURL(path).href);
-    const { start, end } = await page.evaluate(() => ({ start: window.__interfaceStart, end: window.__setupEnd }));
-    total.push(end);
-    interfaceOnly.push(end - start);
-    await page.close();
+    for (const [i, path] of paths.entries()) {
+      const { total, interfaceOnly } = await setupTime(browser, path);
+      times[i].total.push(total);
+      times[i].interfaceOnly.push(interfaceOnly);
+    }
   }
-  return { total, interfaceOnly };
+  return times;
 }
 
 async function blankTimes(browser) {
@@ -130,8 +137,7 @@ async function main() {
   execFileSync(process.execPath, [`${ROOT}page/build.mjs`], { stdio: 'inherit' });
   const browser = await chromium.launch(CHROMIUM);
   try {
-    const setup = await setupTimes(browser, PAGE);
-    const other = OTHER_PAGE && await setupTimes(browser, OTHER_PAGE);
+    const [setup, other] = await setupTimes(browser, OTHER_PAGE ? [PAGE, OTHER_PAGE] : [PAGE]);
     const blank = await blankTimes(browser);
     const page = await browser.newPage();
     await page.goto(pathToFileURL(PAGE).href);
