@@ -92,27 +92,21 @@ async function blankLoad(browser) {
   return end;
 }
 
-// The page and the blank one are loaded in turn, so a machine busy with other work slows both.
-async function setupTimes(browser) {
+// The page, the blank one and another build, when given, are loaded in turn, so a machine busy
+// with other work slows each alike.
+async function setupTimes(browser, otherPath) {
   writeFileSync(BLANK, '<!DOCTYPE html><html lang="en"><title>-</title><p>-</p><script>window.__end = performance.now();</script></html>');
-  const times = { total: [], interfaceOnly: [], drawn: [], blank: [] };
+  const times = { total: [], interfaceOnly: [], drawn: [], blank: [], other: { total: [], interfaceOnly: [] } };
   for (let load = 0; load < LOADS; load++) {
     const { end, interfaceOnly, shown } = await pageLoad(browser);
     times.total.push(end);
     times.interfaceOnly.push(interfaceOnly);
     times.drawn.push(shown);
     times.blank.push(await blankLoad(browser));
-  }
-  return times;
-}
-
-// Another build of the page, loaded the same way, for a figure beside this one's.
-async function otherSetupTimes(browser, path) {
-  const times = { total: [], interfaceOnly: [] };
-  for (let load = 0; load < LOADS; load++) {
-    const { end, interfaceOnly } = await pageLoad(browser, path);
-    times.total.push(end);
-    times.interfaceOnly.push(interfaceOnly);
+    if (!otherPath) continue;
+    const other = await pageLoad(browser, otherPath);
+    times.other.total.push(other.end);
+    times.other.interfaceOnly.push(other.interfaceOnly);
   }
   return times;
 }
@@ -195,12 +189,12 @@ async function main() {
   writeFileSync(NO_HINTS, await assemblePage({ plugins: [WITHOUT_HINTS] }));
   const browser = await chromium.launch(CHROMIUM);
   try {
-    const setup = await setupTimes(browser);
+    const setup = await setupTimes(browser, OTHER_PAGE);
     const { blank } = setup;
     const [{ handler, withLayout, slips }, withoutHints] = await calculatorTimes(browser, [PAGE, NO_HINTS]);
     const page = await browser.newPage();
     await page.goto(pathToFileURL(PAGE).href);
-    const other = OTHER_PAGE && await otherSetupTimes(browser, OTHER_PAGE);
+    const other = OTHER_PAGE && setup.other;
     const equations = [];
     for (const [label, text, method] of EQUATIONS) {
       for (const writeAddress of [true, false]) {
