@@ -128,12 +128,9 @@ function timeCalculator({ batch, withLayout, formulas }) {
   });
 }
 
-// Batches of one input event each, on the pane as a student has it open. Each event also writes
-// the address fragment, a call into the browser whose cost is the browser's; without it, the
-// figure is the pane's own work.
-function timeEquation({ text, method, batch, rounds, writeAddress }) {
-  const replaceState = history.replaceState;
-  if (!writeAddress) history.replaceState = () => {};
+// Batches of one input event each, on the pane as a student has it open. The address fragment is
+// written at the next frame, once for the whole batch, so it is not in these figures.
+function timeEquation({ text, method, batch, rounds }) {
   window.ON.open('eq');
   const input = document.querySelector('#eqIn');
   document.querySelector(`#pane-eq input[value="${method}"]`).checked = true;
@@ -145,7 +142,6 @@ function timeEquation({ text, method, batch, rounds, writeAddress }) {
     for (let i = 0; i < batch; i++) input.dispatchEvent(new Event('input'));
     times.push((performance.now() - start) / batch);
   }
-  history.replaceState = replaceState;
   return times;
 }
 
@@ -197,10 +193,7 @@ async function main() {
     const other = OTHER_PAGE && setup.other;
     const equations = [];
     for (const [label, text, method] of EQUATIONS) {
-      for (const writeAddress of [true, false]) {
-        const times = await page.evaluate(timeEquation, { text, method, batch: 20, rounds: EQUATION_ROUNDS, writeAddress });
-        equations.push([`${label}${writeAddress ? '' : ', address left alone'}`, times]);
-      }
+      equations.push([label, await page.evaluate(timeEquation, { text, method, batch: 20, rounds: EQUATION_ROUNDS })]);
     }
     const quiz = await page.evaluate(timeQuizzes, { batch: 20, rounds: 15 });
 

@@ -38,10 +38,23 @@ export function fillPane(key, text, method) {
   return input;
 }
 
-// Rewritten in place, so typing adds no history entry per keystroke.
+// The pane whose link the next frame writes into the address, if any.
+let pendingWrite = null;
+
+// Rewritten in place, so typing adds no history entry per keystroke. The address is written
+// once per frame at most: a call into the browser per keystroke would cost more than the
+// pane's own work, and Chromium ignores rewrites that come too often (a held key).
+function writePendingLink() {
+  const key = pendingWrite;
+  pendingWrite = null;
+  // A tab click in the meantime has written its own fragment, which stands.
+  if (!$(`#pane-${key}`).hidden) history.replaceState(null, '', currentLink(key));
+}
+
 function noteEdit(key) {
   edited.add(key);
-  history.replaceState(null, '', currentLink(key));
+  if (pendingWrite === null) requestAnimationFrame(writePendingLink);
+  pendingWrite = key;
   $(PANES[key].note).replaceChildren();
 }
 

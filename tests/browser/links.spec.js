@@ -68,22 +68,22 @@ test.describe('links', () => {
     await openPage(page);
     const entries = await page.evaluate(() => history.length);
     await retype(page.getByLabel('Formula'), 'MnO4^-');
-    expect(await hash(page)).toBe('#calc/MnO4%5E-');
+    await expect.poll(() => hash(page)).toBe('#calc/MnO4%5E-');
     await page.locator('#pane-calc .ex button', { hasText: 'NH4NO3' }).click();
-    expect(await hash(page)).toBe('#calc/NH4NO3');
+    await expect.poll(() => hash(page)).toBe('#calc/NH4NO3');
 
     await tabs(page).getByRole('button', { name: 'Equations' }).click();
-    expect(await hash(page)).toBe('#eq');
+    await expect.poll(() => hash(page)).toBe('#eq');
     await retype(field(page, 'eq'), 'Cu + HNO3 = Cu(NO3)2 + NO + H2O');
     await page.getByRole('radio', { name: 'Half-reactions (acidic)' }).check();
-    expect(await hash(page)).toBe('#eq/Cu%20+%20HNO3%20=%20Cu(NO3)2%20+%20NO%20+%20H2O/acidic');
+    await expect.poll(() => hash(page)).toBe('#eq/Cu%20+%20HNO3%20=%20Cu(NO3)2%20+%20NO%20+%20H2O/acidic');
     expect(await page.evaluate(() => history.length)).toBe(entries);
 
     // A tab click names the pane, with its text once that was changed.
     await tabs(page).getByRole('button', { name: 'The rules' }).click();
-    expect(await hash(page)).toBe('#rules');
+    await expect.poll(() => hash(page)).toBe('#rules');
     await tabs(page).getByRole('button', { name: 'Calculator' }).click();
-    expect(await hash(page)).toBe('#calc/NH4NO3');
+    await expect.poll(() => hash(page)).toBe('#calc/NH4NO3');
     await tabs(page).getByRole('button', { name: 'Equations' }).click();
     await page.reload();
     expect(await shownPane(page)).toEqual({ pane: 'eq', tab: 'eq' });
