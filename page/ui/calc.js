@@ -3,17 +3,14 @@ import { $, $$, B, F } from './frame.js';
 import { el } from './element.js';
 import { hintFor } from './hints.js';
 import { balanceOffer } from './balance-offer.js';
+import { valuesOf } from './result-values.js';
 
 const FIRST_FORMULA = 'K2Cr2O7';
 const CHECK_TOLERANCE = 1e-6;
 const MISMATCH_WARNING = 'These numbers do not add up to the charge, so at least one value above is not right for this formula.';
 
 // An element found in two environments shows both values; the average stays in the check line.
-function boxValue(symbol, on, sets) {
-  const list = sets[symbol];
-  if (list && list.length > 1) return list.map(F).join(' / ');
-  return F(on[symbol]);
-}
+const boxValue = (result, symbol) => valuesOf(result, symbol).map(F).join(' / ');
 
 // The charge is printed as a plain number (ASCII minus), unlike the values beside it.
 function chargeText(charge) {
@@ -39,8 +36,8 @@ function checkBlocks(species, result) {
 
 // Each suggestion fills the input and shows its result; the pressed button goes away with the
 // old output, so the focus returns to the input.
-function hintBlock(text) {
-  const hint = hintFor(text);
+function hintBlock(text, reading) {
+  const hint = hintFor(text, reading);
   if (!hint) return [];
   const buttons = hint.suggestions.map((suggestion) => {
     const button = el('button', { class: 'sug', type: 'button' }, suggestion);
@@ -60,14 +57,13 @@ function resultBlocks(text) {
   const species = B.parseSpecies(text);
   if (species.e) throw new Error('Enter a formula or ion.');
   const result = B.oxNums(species);
-  const sets = result.sets || {};
   const boxes = Object.keys(result.on).map((symbol) =>
     el('div', { class: 'onb' },
       el('div', { class: 'el' }, symbol),
-      el('div', { class: 'v' }, boxValue(symbol, result.on, sets))));
+      el('div', { class: 'v' }, boxValue(result, symbol))));
   return [
     el('div', { class: 'res', html: B.fHTML(species) }),
-    ...hintBlock(text),
+    ...hintBlock(text, { species, result }),
     el('div', { class: 'onrow' }, ...boxes),
     el('ol', { class: 'steps' }, ...result.how.map((step) => el('li', {}, step))),
     ...checkBlocks(species, result),

@@ -1,7 +1,10 @@
-// A species written back as a student would type it, for the calculator's input: the formula as
-// read and a caret charge ("MnO4^-", "Fe^3+"). The state is left out; the calculator ignores it.
+// Formulas written back as a student would type them, for the calculator's input.
+
+/** A charge after a caret, size first and sign last: "^2-", "^+". */
+export const caretCharge = (size, sign) => `^${size > 1 ? size : ''}${sign}`;
+
+/** The formula as read and its caret charge ("MnO4^-", "Fe^3+"); the state is left out. */
 export function formulaText(sp) {
   if (!sp.charge) return sp.f;
-  const size = Math.abs(sp.charge);
-  return `${sp.f}^${size === 1 ? '' : size}${sp.charge > 0 ? '+' : '-'}`;
+  return sp.f + caretCharge(Math.abs(sp.charge), sp.charge > 0 ? '+' : '-');
 }

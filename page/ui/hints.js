@@ -3,6 +3,8 @@
 // checked by the engine itself before it is offered: it must read differently from what was
 // typed and give each element a value within that element's known range.
 import { B, F } from './frame.js';
+import { caretCharge, formulaText } from './formula-text.js';
+import { valuesOf } from './result-values.js';
 
 const MAX_SUGGESTIONS = 2;
 // Hints are worked out on every keystroke; a pasted wall of text gets none.
@@ -95,7 +97,7 @@ function assumesPeroxo({ species, result }) {
 function outOfRange({ result }) {
   for (const symbol of Object.keys(result.on)) {
     const range = ranges().get(symbol);
-    const values = (result.sets || {})[symbol] || [result.on[symbol]];
+    const values = valuesOf(result, symbol);
     for (const value of values) {
       if (value == null || !Number.isFinite(value) || !range) continue;
       if (value > range.high + TOLERANCE) return SAY.above(symbol, value, range.name, range.high);
@@ -116,23 +118,21 @@ function sound(reading) {
     && !outOfRange(reading) && !assumesPeroxo(reading);
 }
 
-const chargeNotation = (size, sign) => `^${size > 1 ? size : ''}${sign}`;
-
 function withCharge(species, charge) {
   const state = species.state ? `(${species.state})` : '';
-  return `${species.f}${chargeNotation(Math.abs(charge), charge < 0 ? '-' : '+')}${state}`;
+  return `${formulaText({ f: species.f, charge })}${state}`;
 }
 
 function chargeRewrites(text) {
   const plain = text.replace('\u2212', '-');
   const found = [];
   const bracket = BRACKET_CHARGE.exec(plain);
-  if (bracket) found.push({ text: `${bracket[1]}${chargeNotation(Number(bracket[2]), bracket[3])}`, why: SAY.bracket });
+  if (bracket) found.push({ text: `${bracket[1]}${caretCharge(Number(bracket[2]), bracket[3])}`, why: SAY.bracket });
   for (const shape of CHARGE_SHAPES) {
     const match = shape.exec(plain);
     if (!match) continue;
     const [size, sign] = signComesFirst(match) ? [match[3], match[2]] : [match[2], match[3]];
-    found.push({ text: `${match[1].trim()}${chargeNotation(size === '' ? 1 : Number(size), sign)}`, why: SAY.notation });
+    found.push({ text: `${match[1].trim()}${caretCharge(size === '' ? 1 : Number(size), sign)}`, why: SAY.notation });
   }
   if (plain !== text) found.push({ text: plain, why: SAY.notation });
   return found;
@@ -226,12 +226,13 @@ function rangeHint(typed) {
 
 /**
  * A hint for the text typed in the calculator: { why, suggestions } with at most two
- * suggestions, or null when the text reads as it should.
+ * suggestions, or null when the text reads as it should. `reading`, the { species, result }
+ * the calculator has already made of the text, spares reading it twice.
  */
-export function hintFor(rawText) {
+export function hintFor(rawText, reading) {
   const text = String(rawText).trim();
   if (!text || text.length > MAX_TEXT) return null;
-  const typed = read(text);
+  const typed = reading ?? read(text);
   const typedKey = typed.error ? null : readingKey(typed);
   const rewrites = [...chargeRewrites(text), ...caseRewrites(text, typed), ...zeroRewrites(text, typed)];
   const offered = [];

@@ -3,6 +3,7 @@
 import { $, B, F } from './frame.js';
 import { el } from './element.js';
 import { PR } from './practice-list.js';
+import { valuesOf } from './result-values.js';
 
 const TRIES = 30;
 const TOLERANCE = 1e-6;
@@ -39,8 +40,7 @@ export function rnd(list) {
 // An element with a single known value that is not on the excluded list: practice and quiz
 // ask only about these (practice adds its own exceptions below).
 export function askable(result, symbol, excluded) {
-  const list = (result.sets || {})[symbol];
-  return result.on[symbol] != null && !(list && list.length > 1) && !excluded.has(symbol);
+  return result.on[symbol] != null && valuesOf(result, symbol).length === 1 && !excluded.has(symbol);
 }
 
 // The elements a practice question about this formula may ask for, in the solver's order.
@@ -95,13 +95,18 @@ export function judge(text, correct) {
   return places >= MIN_ROUNDED_PLACES && Math.abs(Number(correct.toFixed(places)) - answer) < TOLERANCE;
 }
 
+/** A question on this formula, { question: { f, s, r }, symbol }, or null when none may be asked. */
+export function questionFor(f) {
+  const s = B.parseSpecies(f);
+  const r = B.oxNums(s);
+  const found = candidates(f, r);
+  return found.length ? { question: { f, s, r }, symbol: rnd(found) } : null;
+}
+
 function drawQuestion() {
   for (let tryNo = 0; tryNo < TRIES; tryNo++) {
-    const f = rnd(PR);
-    const s = B.parseSpecies(f);
-    const r = B.oxNums(s);
-    const found = candidates(f, r);
-    if (found.length) return { question: { f, s, r }, symbol: rnd(found) };
+    const drawn = questionFor(rnd(PR));
+    if (drawn) return drawn;
   }
   return null;
 }

@@ -2,24 +2,18 @@
 // rise (oxidised) or fall (reduced) across the arrow, and so which reactants are the oxidising and
 // the reducing agents. Electrons written into the equation are not substances and are left out.
 import { B } from './frame.js';
+import { valuesOf } from './result-values.js';
 
 // Averages such as +8/3 come out of different sums in different substances; within this they are
 // the same number.
 const SAME = 1e-9;
-
-// An element's values in one substance: both where it stands in two environments (NH4NO3's N).
-function valuesOf(symbol, result) {
-  const list = result.sets?.[symbol];
-  if (list && list.length > 1) return list;
-  return [result.on[symbol]];
-}
 
 function substanceRows(side, species) {
   return species.filter((sp) => !sp.e).map((sp) => {
     const result = B.oxNums(sp);
     const elements = Object.keys(sp.counts).map((symbol) => ({
       symbol,
-      values: symbol in result.on ? valuesOf(symbol, result).filter((v) => v != null) : [],
+      values: symbol in result.on ? valuesOf(result, symbol).filter((v) => v != null) : [],
     }));
     return { side, sp, elements };
   });

@@ -2,7 +2,7 @@
 // draws its questions, but never the same formula twice on one sheet.
 import { B, F } from './frame.js';
 import { PR } from './practice-list.js';
-import { candidates, rnd } from './practice.js';
+import { questionFor } from './practice.js';
 
 function takeAny(list) {
   return list.splice(Math.floor(Math.random() * list.length), 1)[0];
@@ -14,13 +14,10 @@ export function drawWorksheet(size) {
   const unused = PR.slice();
   const items = [];
   while (items.length < size && unused.length) {
-    const f = takeAny(unused);
-    const species = B.parseSpecies(f);
-    const result = B.oxNums(species);
-    const found = candidates(f, result);
-    if (!found.length) continue;
-    const symbol = rnd(found);
-    items.push({ f, symbol, markup: B.fHTML(species), value: F(result.on[symbol]), how: result.how });
+    const drawn = questionFor(takeAny(unused));
+    if (!drawn) continue;
+    const { question: { f, s, r }, symbol } = drawn;
+    items.push({ f, symbol, markup: B.fHTML(s), value: F(r.on[symbol]), how: r.how });
   }
   return items;
 }
