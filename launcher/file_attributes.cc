@@ -3,8 +3,8 @@
 std::uint32_t AttributesForWrite(unsigned mode, std::optional<std::uint32_t> existing) {
   // Of the permission bits only the owner's write bit has a Windows counterpart.
   std::uint32_t chosen = (mode & 0200) != 0 ? 0 : file_attribute::kReadOnly;
-  // The system refuses to rewrite a hidden or system file unless the rewrite names those
-  // attributes too. A read-only file stays unwritable, as it should, so it gets nothing.
+  // A page the user hid, or marked as a system file, stays so when a new one takes its place.
+  // A read-only file stays unwritable, as it should, so it gets nothing.
   if (existing && (*existing & file_attribute::kReadOnly) == 0) {
     chosen |= *existing & (file_attribute::kHidden | file_attribute::kSystem);
   }

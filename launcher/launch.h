@@ -14,8 +14,10 @@ struct Opener {
   std::vector<std::string> args_before_path;
 };
 
-/// The Windows shell's file opener.
-inline const Opener kWindowsOpener{"rundll32", {"url.dll,FileProtocolHandler"}};
+/// The Windows shell's file opener. Its Unicode entry takes the path as it is; the older
+/// url.dll one passes it through the system code page, which mangles a profile path holding
+/// characters outside it.
+inline const Opener kWindowsOpener{"rundll32", {"shell32.dll,ShellExec_RunDLL"}};
 
 /// The freedesktop file opener.
 inline const Opener kPosixOpener{"xdg-open", {}};

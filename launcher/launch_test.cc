@@ -74,7 +74,7 @@ TEST(Launch, WritesUnderTheCacheFolderAndOpensThatPath) {
       "cache",
       "folders C:\\Users\\ana\\AppData\\Local\\Halvorine\\OxidationNumbers 0755",
       "write " + kPagePath + " 0644",
-      "start rundll32 | url.dll,FileProtocolHandler | " + kPagePath,
+      "start rundll32 | shell32.dll,ShellExec_RunDLL | " + kPagePath,
   }));
   EXPECT_EQ(platform.files.at(kPagePath), kPage);
 }
@@ -95,7 +95,7 @@ TEST(Launch, NoCacheFolderUsesBothSubFoldersUnderTheTemporaryFolder) {
       "temp",
       "folders C:\\Users\\ana\\AppData\\Local\\Temp\\Halvorine\\OxidationNumbers 0755",
       "write " + kTempPagePath + " 0644",
-      "start rundll32 | url.dll,FileProtocolHandler | " + kTempPagePath,
+      "start rundll32 | shell32.dll,ShellExec_RunDLL | " + kTempPagePath,
   }));
 }
 
@@ -127,7 +127,7 @@ TEST(Launch, FailedWriteFallsBackToTheTemporaryFolderItself) {
       "write " + kPagePath + " 0644",
       "temp",
       "write " + kFallbackPath + " 0644",
-      "start rundll32 | url.dll,FileProtocolHandler | " + kFallbackPath,
+      "start rundll32 | shell32.dll,ShellExec_RunDLL | " + kFallbackPath,
   }));
   EXPECT_EQ(platform.files.at(kFallbackPath), kPage);
 }
@@ -147,7 +147,7 @@ TEST(Launch, BothWritesFailingStillOpensTheFallbackPath) {
   platform.unwritable = {kPagePath, kFallbackPath};
   Launch(platform, kWindowsOpener, kPage);
   EXPECT_TRUE(platform.files.empty());
-  EXPECT_EQ(platform.calls.back(), "start rundll32 | url.dll,FileProtocolHandler | " + kFallbackPath);
+  EXPECT_EQ(platform.calls.back(), "start rundll32 | shell32.dll,ShellExec_RunDLL | " + kFallbackPath);
 }
 
 TEST(Launch, OpenerThatCannotStartIsTheLastStep) {

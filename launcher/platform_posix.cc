@@ -10,14 +10,18 @@
 #include <cstdlib>
 
 #include "path.h"
+#include "posix_program_search.h"
+#include "replace_whole.h"
 
 extern char** environ;
 
 namespace {
 
-std::optional<std::string> NonEmptyVariable(const char* name) {
+// A relative folder would put the page wherever the launcher happens to be started, and hand
+// the opener a path it may read as an option: it counts as no folder at all.
+std::optional<std::string> AbsoluteFolderVariable(const char* name) {
   const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') return std::nullopt;
+  if (value == nullptr || *value != '/') return std::nullopt;
   return std::string(value);
 }
 
@@ -94,11 +98,17 @@ int OpenTrustedFolder(const std::vector<std::string>& names, const std::string& 
   return folder.Release();
 }
 
+// A second name for the file may be a link somebody made to another file of the user's.
+bool IsOwnSingleFile(const struct stat& info) {
+  return S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_nlink == 1;
+}
+
 // When both writes failed, the fallback name in a shared temporary folder may hold a page
-// that somebody else planted there for the browser to open as if it were ours.
-bool IsOwnRegularFile(const std::string& path) {
+// that somebody else planted there for the browser to open as if it were ours; an empty file
+// is no page, and the browser would show it as a blank tab.
+bool IsOwnPage(const std::string& path) {
   struct stat info;
-  return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid();
+  return lstat(path.c_str(), &info) == 0 && IsOwnSingleFile(info) && info.st_size > 0;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -111,15 +121,50 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Names are taken inside the one folder that was opened and checked.
+class FolderReplaceSteps : public ReplaceSteps {
+ public:
+  explicit FolderReplaceSteps(int folder) : folder_(folder) {}
+
+  std::string UnpredictableText() override { return RandomHexText(); }
+  Outcome Create(const std::string& name, unsigned mode) override {
+    // O_EXCL refuses any existing name, a link included, so nothing is ever written through one.
+    file_.Reset(openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (file_.valid()) return Outcome::kDone;
+    return errno == EEXIST ? Outcome::kTaken : Outcome::kFailed;
+  }
+  bool Write(std::string_view bytes) override { return WriteAll(file_.get(), bytes); }
+  bool Flush() override { return fsync(file_.get()) == 0; }
+  bool Close() override { return file_.Close(); }
+  Outcome Rename(const std::string& from, const std::string& to) override {
+    return renameat(folder_, from.c_str(), folder_, to.c_str()) == 0 ? Outcome::kDone : Outcome::kFailed;
+  }
+  void Remove(const std::string& name) override { unlinkat(folder_, name.c_str(), 0); }
+  // Nothing on a POSIX system holds a name against a rename.
+  void Pause() override {}
+
+ private:
+  int folder_;
+  Descriptor file_{-1};
+};
+
+class PosixFiles : public ExecutableView {
+ public:
+  bool IsExecutableFile(const std::string& path) override {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+  }
+};
+
 }  // namespace
 
 std::optional<std::string> PosixPlatform::CacheDir() {
-  if (std::optional<std::string> cache = NonEmptyVariable("XDG_CACHE_HOME")) return cache;
-  if (std::optional<std::string> home = NonEmptyVariable("HOME")) return *home + "/.cache";
+  if (std::optional<std::string> cache = AbsoluteFolderVariable("XDG_CACHE_HOME")) return cache;
+  if (std::optional<std::string> home = AbsoluteFolderVariable("HOME")) return *home + "/.cache";
   return std::nullopt;
 }
 
-std::string PosixPlatform::TempDir() { return NonEmptyVariable("TMPDIR").value_or("/tmp"); }
+std::string PosixPlatform::TempDir() { return AbsoluteFolderVariable("TMPDIR").value_or("/tmp"); }
 
 std::string PosixPlatform::JoinPath(std::initializer_list<std::string_view> parts) {
   return ::JoinPath(parts, PathStyle::kPosix);
@@ -139,24 +184,26 @@ bool PosixPlatform::WriteFile(const std::string& path, std::string_view bytes, u
   Descriptor folder(OpenTrustedFolder(parts.names, parts.root, false, 0));
   if (!folder.valid()) return false;
 
-  // Not truncated on opening: a file that turns out to be someone else's must stay intact.
-  // O_NONBLOCK keeps a planted pipe from stalling the open; it changes nothing for a file.
-  Descriptor file(openat(folder.get(), file_name.c_str(),
-                         O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode));
-  if (!file.valid()) return false;
-  // A second name for the file may be a link somebody made to another file of the user's.
-  struct stat info;
-  if (fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid() ||
-      info.st_nlink != 1) {
+  // The page only takes the place of a page of the user's own that the user lets be written: a
+  // folder, a link, a file of somebody else's or a read-only file under its name stays, and the
+  // fallback takes over.
+  struct stat existing;
+  if (fstatat(folder.get(), file_name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (!IsOwnSingleFile(existing) || (existing.st_mode & S_IWUSR) == 0) return false;
+  } else if (errno != ENOENT) {
     return false;
   }
-  if (ftruncate(file.get(), 0) != 0 || !WriteAll(file.get(), bytes)) return false;
-  return file.Close();
+  FolderReplaceSteps steps(folder.get());
+  return ReplaceWhole(steps, file_name, bytes, mode);
 }
 
 bool PosixPlatform::StartHidden(std::string_view program, const std::vector<std::string>& args) {
   // The last argument is the file the opener is to show.
-  if (args.empty() || !IsOwnRegularFile(args.back())) return false;
+  if (args.empty() || !IsOwnPage(args.back())) return false;
+  const char* path_variable = std::getenv("PATH");
+  PosixFiles files;
+  const std::optional<std::string> found = FindPosixProgram(program, path_variable, files);
+  if (!found) return false;
   const std::string name(program);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(name.c_str()));
@@ -173,6 +220,9 @@ bool PosixPlatform::StartHidden(std::string_view program, const std::vector<std:
     posix_spawn_file_actions_addopen(&actions, stream, "/dev/null",
                                      stream == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
   }
+  // Whatever else the launcher was given (a log its parent left open, a socket) is not the
+  // opener's to keep: every descriptor past the three streams is closed in the child.
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   sigset_t no_signals;
   sigemptyset(&no_signals);
   posix_spawnattr_setsigmask(&attributes, &no_signals);
@@ -181,7 +231,7 @@ bool PosixPlatform::StartHidden(std::string_view program, const std::vector<std:
   // The child is not waited for. The launcher ends straight away, and then init adopts and
   // reaps the opener, so it never lingers as a zombie.
   pid_t child;
-  const int status = posix_spawnp(&child, name.c_str(), &actions, &attributes, argv.data(), environ);
+  const int status = posix_spawn(&child, found->c_str(), &actions, &attributes, argv.data(), environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   return status == 0;

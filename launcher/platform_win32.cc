@@ -3,12 +3,14 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "command_line.h"
 #include "file_attributes.h"
 #include "path.h"
 #include "program_search.h"
+#include "replace_whole.h"
 #include "utf16.h"
 
 static_assert(file_attribute::kReadOnly == FILE_ATTRIBUTE_READONLY);
@@ -139,6 +141,52 @@ class Win32FileView : public FileView {
   }
 };
 
+// Short waits: a browser or a virus scanner reading the page lets go of it within moments.
+constexpr DWORD kBusyPauseMilliseconds = 25;
+
+class FileReplaceSteps : public ReplaceSteps {
+ public:
+  explicit FileReplaceSteps(DWORD attributes) : attributes_(attributes) {}
+
+  std::string UnpredictableText() override { return RandomHexText(); }
+  Outcome Create(const std::string& name, unsigned) override {
+    // CREATE_NEW refuses any existing name, a link included; nobody else may open the file
+    // until it is whole, and the handle is not inherited.
+    file_ = std::make_unique<Handle>(
+        CreateFileW(Wide(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes_, nullptr));
+    if (file_->valid()) return Outcome::kDone;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? Outcome::kTaken : Outcome::kFailed;
+  }
+  bool Write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+      DWORD written = 0;
+      if (::WriteFile(file_->get(), bytes.data(), chunk, &written, nullptr) == 0 || written == 0) return false;
+      bytes.remove_prefix(written);
+    }
+    return true;
+  }
+  bool Flush() override { return FlushFileBuffers(file_->get()) != 0; }
+  bool Close() override { return file_->Close(); }
+  Outcome Rename(const std::string& from, const std::string& to) override {
+    if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
+      return Outcome::kDone;
+    }
+    // A page held open without leave to delete it reports either; a read-only page never gets here.
+    const DWORD error = GetLastError();
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION
+               ? Outcome::kBusy
+               : Outcome::kFailed;
+  }
+  void Remove(const std::string& name) override { DeleteFileW(Wide(name).c_str()); }
+  void Pause() override { Sleep(kBusyPauseMilliseconds); }
+
+ private:
+  DWORD attributes_;
+  std::unique_ptr<Handle> file_;
+};
+
 }  // namespace
 
 std::optional<std::string> Win32Platform::CacheDir() {
@@ -191,20 +239,18 @@ bool Win32Platform::MakeFolders(const std::string& path, unsigned) {
 
 bool Win32Platform::WriteFile(const std::string& path, std::string_view bytes, unsigned mode) {
   const std::wstring wide = Wide(path);
+  // The shell opens no file by a longer path, so a page there could be written but never shown;
+  // the fallback's shorter path serves instead.
+  if (wide.size() >= MAX_PATH) return false;
   const DWORD found = GetFileAttributesW(wide.c_str());
   std::optional<std::uint32_t> existing;
-  if (found != INVALID_FILE_ATTRIBUTES) existing = found;
-  const DWORD attributes = AttributesForWrite(mode, existing);
-  Handle file(
-      CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, attributes, nullptr));
-  if (!file.valid()) return false;
-  while (!bytes.empty()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-    DWORD written = 0;
-    if (::WriteFile(file.get(), bytes.data(), chunk, &written, nullptr) == 0 || written == 0) return false;
-    bytes.remove_prefix(written);
+  if (found != INVALID_FILE_ATTRIBUTES) {
+    // What the page may not replace: a read-only file, a folder, or a link to somewhere else.
+    if (found & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) return false;
+    existing = found;
   }
-  return file.Close();
+  FileReplaceSteps steps(AttributesForWrite(mode, existing));
+  return ReplaceWhole(steps, path, bytes, mode);
 }
 
 bool Win32Platform::StartHidden(std::string_view program, const std::vector<std::string>& args) {
