@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <dirent.h>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -85,6 +88,8 @@ class Sandbox {
               "#!/bin/sh\n"
               "r=\"" + At("record") + "\"\n"
               "printf '%s\\n' \"$@\" > \"$r/args.tmp\"\n"
+              "stat -c %s \"$1\" >> \"$r/sizes\"\n"
+              "for fd in /proc/$$/fd/*; do readlink \"$fd\"; done > \"$r/descriptors\"\n"
               "streams=$(for fd in 0 1 2; do echo \"fd$fd $(readlink /proc/$$/fd/$fd)\"; done)\n"
               "printf 'pid %s\\nsession %s\\n%s\\n' $$ \"$(cut -d' ' -f6 /proc/$$/stat)\" \"$streams\" > \"$r/facts.tmp\"\n"
               "mv \"$r/facts.tmp\" \"$r/facts\" && mv \"$r/args.tmp\" \"$r/args\"\n"
@@ -159,6 +164,23 @@ class Sandbox {
     return outcome;
   }
 
+  /// A file the launcher is given open, as descriptor 9, by whoever starts it.
+  void GiveOpenFile(const std::string& path) { given_file_ = path; }
+
+  /// Starts `count` launchers at once and waits for all of them.
+  void RunAtOnce(int count) {
+    std::vector<pid_t> launchers;
+    for (int i = 0; i < count; ++i) {
+      const pid_t launcher = fork();
+      if (launcher == 0) {
+        const int output = open("/dev/null", O_WRONLY);
+        ExecLauncher(output, {});
+      }
+      launchers.push_back(launcher);
+    }
+    for (const pid_t launcher : launchers) waitpid(launcher, nullptr, 0);
+  }
+
   // The opener runs on after the launcher has ended, so its record is waited for.
   std::optional<OpenerRecord> AwaitOpener() const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -185,6 +207,10 @@ class Sandbox {
     dup2(output, STDERR_FILENO);
     const int null_device = open("/dev/null", O_RDONLY);
     dup2(null_device, STDIN_FILENO);
+    if (!given_file_.empty()) {
+      const int given = open(given_file_.c_str(), O_RDONLY);
+      if (given < 0 || dup2(given, 9) != 9) _exit(123);
+    }
     umask(022);
     if (chdir(root_.c_str()) != 0) _exit(120);
     if (IsRoot() &&
@@ -208,6 +234,7 @@ class Sandbox {
 
   std::string root_;
   std::map<std::string, std::string> env_;
+  std::string given_file_;
 };
 
 // Runs the launcher, checks what holds for every run, and gives the path the opener got.
@@ -443,6 +470,161 @@ TEST(LauncherRun, NamesOthersCanReplaceInTheTemporaryFolderAreNotWrittenInto) {
     EXPECT_EQ(RunAndOpen(sandbox), sandbox.Fallback()) << c.name;
     EXPECT_EQ(ReadFile(sandbox.Fallback()), Page()) << c.name;
     EXPECT_NE(ReadFile(sandbox.TempPage()), Page()) << c.name;
+  }
+}
+
+// Readers and writers meet when a student starts the program twice or a class shares a
+// machine: every opener must find the whole page, never an empty or cut one.
+TEST(LauncherRun, ManyRunsAtOnceEachOpenTheWholePage) {
+  constexpr int kRuns = 20;
+  Sandbox sandbox;
+  sandbox.RunAtOnce(kRuns);
+  std::vector<std::string> sizes;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (sizes.size() < kRuns && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::istringstream lines(ReadFile(sandbox.At("record/sizes")));
+    sizes.clear();
+    for (std::string line; std::getline(lines, line);) sizes.push_back(line);
+  }
+  EXPECT_EQ(sizes, std::vector<std::string>(kRuns, std::to_string(Page().size())));
+  EXPECT_EQ(ReadFile(sandbox.CachePage()), Page());
+  // No temporary file is left beside the page.
+  DIR* folder = opendir(sandbox.At("home/.cache/Halvorine/OxidationNumbers").c_str());
+  ASSERT_NE(folder, nullptr);
+  std::vector<std::string> names;
+  while (const dirent* entry = readdir(folder)) {
+    if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+  }
+  closedir(folder);
+  EXPECT_EQ(names, std::vector<std::string>{kPageName});
+}
+
+// A file system of its own that is full: the cache folder, and the temporary folder too when
+// asked, live on it, each holding an earlier page.
+class FullFileSystem {
+ public:
+  FullFileSystem(Sandbox& sandbox, bool temporary_too) : sandbox_(sandbox) {
+    sandbox.MakeFolder("full", 0755, 0);
+    mounted_ = mount("tmpfs", sandbox.At("full").c_str(), "tmpfs", 0, "size=256k,mode=0755") == 0;
+    if (!mounted_) return;
+    sandbox.MakeFolder("full/cache", 0755, LauncherUser());
+    sandbox.MakeFolder("full/cache/Halvorine", 0755, LauncherUser());
+    sandbox.MakeFolder("full/cache/Halvorine/OxidationNumbers", 0755, LauncherUser());
+    Own(CachePage());
+    sandbox.SetEnv("XDG_CACHE_HOME", sandbox.At("full/cache"));
+    if (temporary_too) {
+      sandbox.MakeFolder("full/tmp", 01777, 0);
+      sandbox.SetEnv("TMPDIR", sandbox.At("full/tmp"));
+    }
+    // Root fills what is left, to the last block.
+    std::ofstream filler(sandbox.At("full/filler"), std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size())) filler.flush();
+  }
+  ~FullFileSystem() {
+    if (mounted_) umount2(sandbox_.At("full").c_str(), MNT_DETACH);
+  }
+  FullFileSystem(const FullFileSystem&) = delete;
+  FullFileSystem& operator=(const FullFileSystem&) = delete;
+
+  bool mounted() const { return mounted_; }
+  std::string CachePage() const { return sandbox_.At("full/cache/Halvorine/OxidationNumbers/" + kPageName); }
+  std::vector<std::string> CacheFolderNames() const {
+    std::vector<std::string> names;
+    DIR* folder = opendir(sandbox_.At("full/cache/Halvorine/OxidationNumbers").c_str());
+    if (folder == nullptr) return names;
+    while (const dirent* entry = readdir(folder)) {
+      if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+    }
+    closedir(folder);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+ private:
+  void Own(const std::string& path) {
+    WriteFile(path, "earlier page");
+    chown(path.c_str(), kLauncherUser, kLauncherUser);
+  }
+  Sandbox& sandbox_;
+  bool mounted_ = false;
+};
+
+TEST(LauncherRun, FullDiskKeepsTheEarlierPageWholeAndLeavesNoTemporaryFile) {
+  if (!IsRoot()) GTEST_SKIP() << "needs root to mount a small file system";
+  {
+    Sandbox sandbox;
+    FullFileSystem full(sandbox, false);
+    if (!full.mounted()) GTEST_SKIP() << "no small file system could be mounted here";
+    EXPECT_EQ(RunAndOpen(sandbox), sandbox.Fallback());
+    EXPECT_EQ(ReadFile(sandbox.Fallback()), Page());
+    EXPECT_EQ(ReadFile(full.CachePage()), "earlier page");
+    EXPECT_EQ(full.CacheFolderNames(), std::vector<std::string>{kPageName});
+  }
+  {
+    // With the temporary folder full too, no page of the user's is there to open: nothing is.
+    Sandbox sandbox;
+    FullFileSystem full(sandbox, true);
+    const Outcome outcome = sandbox.Run();
+    EXPECT_EQ(outcome.exit_status, 0);
+    EXPECT_FALSE(outcome.opener_started);
+    EXPECT_EQ(ReadFile(full.CachePage()), "earlier page");
+    EXPECT_EQ(full.CacheFolderNames(), std::vector<std::string>{kPageName});
+    EXPECT_FALSE(Exists(sandbox.At("full/tmp/" + kPageName)));
+  }
+}
+
+// A relative folder would be taken from wherever the launcher is started: it counts as unset,
+// and the opener is always given an absolute path.
+TEST(LauncherRun, RelativeFolderVariablesCountAsUnset) {
+  const struct {
+    std::string variable;
+    std::string fallback;
+  } cases[] = {
+      {"XDG_CACHE_HOME", "home/.cache/Halvorine/OxidationNumbers/"},
+      {"HOME", "tmp/Halvorine/OxidationNumbers/"},
+  };
+  for (const auto& c : cases) {
+    Sandbox sandbox;
+    sandbox.MakeFolder("-cache", 0755, LauncherUser());
+    sandbox.SetEnv(c.variable, "-cache");
+    EXPECT_EQ(RunAndOpen(sandbox), sandbox.At(c.fallback + kPageName)) << c.variable;
+    EXPECT_FALSE(Exists(sandbox.At("-cache/Halvorine"))) << c.variable;
+  }
+}
+
+TEST(LauncherRun, RelativeTemporaryFolderCountsAsUnset) {
+  Sandbox sandbox;
+  sandbox.MakeFolder("-tmp", 01777, 0);
+  sandbox.SetEnv("HOME", std::nullopt);
+  sandbox.SetEnv("TMPDIR", "-tmp");
+  const std::string opened = RunAndOpen(sandbox);
+  EXPECT_EQ(opened.rfind("/tmp/", 0), 0u) << opened;
+  EXPECT_FALSE(Exists(sandbox.At("-tmp/Halvorine")));
+  std::remove(opened.c_str());
+}
+
+TEST(LauncherRun, OpenerGetsOnlyTheThreeStreams) {
+  Sandbox sandbox;
+  WriteFile(sandbox.At("home/given"), "a descriptor the launcher was handed");
+  sandbox.GiveOpenFile(sandbox.At("home/given"));
+  EXPECT_EQ(RunAndOpen(sandbox), sandbox.CachePage());
+  const std::string descriptors = ReadFile(sandbox.At("record/descriptors"));
+  EXPECT_NE(descriptors, "");
+  EXPECT_EQ(descriptors.find(sandbox.At("home/given")), std::string::npos) << descriptors;
+}
+
+// The sandbox's own folder is the current folder, and it holds bin/xdg-open.
+TEST(LauncherRun, OnlyAbsoluteFoldersOfPathAreSearched) {
+  for (const std::string& path : {std::string(":"), std::string("bin"), std::string("./bin:")}) {
+    Sandbox sandbox;
+    WriteFile(sandbox.At("xdg-open"), ReadFile(sandbox.At("bin/xdg-open")), 0755);
+    sandbox.SetEnv("PATH", path + ":" + sandbox.At("home"));
+    const Outcome outcome = sandbox.Run();
+    EXPECT_EQ(outcome.exit_status, 0) << path;
+    EXPECT_FALSE(outcome.opener_started) << path;
+    EXPECT_EQ(ReadFile(sandbox.CachePage()), Page()) << path;
   }
 }
 

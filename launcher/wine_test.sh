@@ -48,9 +48,11 @@ cd "$sandbox"
 page=$sandbox/page.html
 record=$sandbox/record/opened
 mkdir -p "$sandbox/home" "$sandbox/tmp" "$sandbox/bin" "$sandbox/record"
+sizes=$sandbox/record/sizes
 cat > "$sandbox/bin/xdg-open" <<STUB
 #!/bin/sh
 printf '%s\n' "\$@" >> "$record"
+stat -c %s "\${1#file://}" >> "$sizes" 2> /dev/null || echo unreadable >> "$sizes"
 STUB
 chmod 755 "$sandbox/bin/xdg-open"
 
@@ -78,12 +80,18 @@ fail() { echo "not ok - $1: $2"; failures=$((failures + 1)); }
 
 # C:\a b\c -> the Unix file under drive_c
 unix_path() { local p=${1#C:\\}; echo "$drive_c/${p//\\//}"; }
-# C:\a b\c -> the URL that winebrowser hands to xdg-open
-file_url() { local p=${1#C:\\}; p=${p//\\//}; echo "file://$WINEPREFIX/dosdevices/c:/${p// /%20}"; }
+# C:\a b\c -> the URL that winebrowser hands to xdg-open, spaces and other characters
+# percent-encoded as UTF-8
+file_url() {
+  local p=${1#C:\\}
+  p=${p//\\//}
+  node -e 'console.log(encodeURI(process.argv[1]))' "file://$WINEPREFIX/dosdevices/c:/$p"
+}
 
 fresh() {
   rm -rf "$(unix_path "$local_app_data")/Halvorine" "$(unix_path "$win_temp")/Halvorine" \
-    "$(unix_path "$win_temp")/$PAGE_NAME" "$drive_c/cache dir" "$drive_c/here" "$drive_c/probe" "$record"
+    "$(unix_path "$win_temp")/$PAGE_NAME" "$drive_c/cache dir" "$drive_c/here" "$drive_c/probe" "$record" \
+    "$sizes" "$drive_c/"Łód*
 }
 
 # Runs the launcher through cmd, so that variables Wine would otherwise refill from its
@@ -201,6 +209,41 @@ check "NoDefaultCurrentDirectoryInExePath: the copy in the current directory is 
 fresh
 launch_via_cmd 'cd /d C:\windows\system32&& '
 check "started from the system folder: its rundll32 is the match itself" "$cache_page"
+
+# A profile path with characters outside every code page reaches the browser as it is.
+fresh
+mkdir -p "$drive_c/Łódź 中文 😀"
+launch_via_cmd 'set LocalAppData=C:\Łódź 中文 😀&& '
+check "LocalAppData holding Ł, 中 and an emoji" "C:\\Łódź 中文 😀\\Halvorine\\OxidationNumbers\\$PAGE_NAME"
+
+# A page path beyond what the shell opens goes to the temporary folder, which it can open.
+fresh
+part=$(printf 'x%.0s' $(seq 146))
+mkdir -p "$drive_c/Łód/$part/$part"
+launch_via_cmd "set LocalAppData=C:\\Łód\\$part\\$part&& "
+check "a 300-character LocalAppData: opened from the temporary folder" "$fallback"
+
+# Runs at once must each open the whole page, and none may fall back.
+fresh
+runs=10
+for _ in $(seq $runs); do wine 'C:\oxidation-numbers.exe' > /dev/null 2>&1 & done
+wait
+wineserver -w
+for _ in $(seq 100); do
+  [ "$(wc -l < "$sizes" 2> /dev/null || echo 0)" -ge $runs ] && break
+  sleep 0.1
+done
+name="$runs runs at once each open the whole page"
+wanted_size=$(stat -c %s "$page")
+if [ "$(grep -c "^$wanted_size\$" "$sizes" 2> /dev/null)" != $runs ]; then
+  fail "$name" "the openers saw sizes $(tr '\n' ' ' < "$sizes" 2> /dev/null), wanted $runs of $wanted_size"
+elif [ "$(sort -u "$record")" != "$(file_url "$cache_page")" ]; then
+  fail "$name" "some opened another page: $(sort -u "$record" | tr '\n' ' ')"
+elif ls "$(unix_path "$local_app_data")/Halvorine/OxidationNumbers" | grep -qv "^$PAGE_NAME\$"; then
+  fail "$name" "a temporary file was left beside the page"
+else
+  pass "$name"
+fi
 
 # The launcher's own standard output is a file here, and a handle the launcher inherited; the
 # opener must be given the null device alone.
