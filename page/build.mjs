@@ -1,6 +1,7 @@
 // Assembles the one self-contained page: stylesheet, pane markup and both scripts inlined
 // into the shell. The launcher embeds the exact bytes written here.
 import { build } from 'esbuild';
+import { createHash } from 'node:crypto';
 import { readFile, writeFile, mkdir } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -41,6 +42,21 @@ async function interfaceScript(plugins) {
   return `${CAPTURE}\n// HVE Oxidation Number Rules — UI\n(function () {\n'use strict';\n${body}\n})();`;
 }
 
+const sourceHash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+
+// A second line of defence: the page runs its own two scripts and its own stylesheet, named by
+// their hashes, and nothing else; it loads nothing at all. The offline copy is the page's own
+// markup, so it carries the same policy, and the same texts match the same hashes.
+function securityPolicy(style, scripts) {
+  return [
+    "default-src 'none'",
+    `script-src ${scripts.map(sourceHash).join(' ')}`,
+    `style-src ${sourceHash(style)}`,
+    "base-uri 'none'",
+    "form-action 'none'",
+  ].join('; ');
+}
+
 function fill(template, placeholder, text) {
   const at = template.indexOf(placeholder);
   if (at < 0 || template.indexOf(placeholder, at + 1) >= 0) throw new Error(`the shell must hold ${placeholder} exactly once`);
@@ -51,11 +67,14 @@ function fill(template, placeholder, text) {
 /** The page's text; `plugins` (esbuild's) let a benchmark swap one interface module for another. */
 export async function assemblePage({ plugins = [] } = {}) {
   const read = (name) => readFile(join(PAGE_DIR, name), 'utf8');
+  const style = (await read('style.css')).trim();
+  const scripts = [await engineScript(), await interfaceScript(plugins)];
   let html = await read('shell.html');
-  html = fill(html, '/*{{STYLE}}*/', (await read('style.css')).trim());
+  html = fill(html, '/*{{CSP}}*/', securityPolicy(style, scripts));
+  html = fill(html, '/*{{STYLE}}*/', style);
   for (const pane of PANES) html = fill(html, `<!--{{PANE:${pane}}}-->`, (await read(`panes/${pane}.html`)).trim());
-  html = fill(html, '/*{{ENGINE}}*/', await engineScript());
-  html = fill(html, '/*{{UI}}*/', await interfaceScript(plugins));
+  html = fill(html, '/*{{ENGINE}}*/', scripts[0]);
+  html = fill(html, '/*{{UI}}*/', scripts[1]);
   return html;
 }
 

@@ -1,6 +1,7 @@
 // Prints how fast the built page reacts in Chromium: one calculator input event over the
 // practice formulas and over typical slips, with the hints and without them, one equations-pane
-// input event, the set-up at load beside a blank page, building a quiz, and the page's size. Given
+// input event, a 100 KB paste into either pane and a 100 KB link, with the input bounds and
+// without them, the set-up at load beside a blank page, building a quiz, and the page's size. Given
 // the path of another build of the page (an older one, say), it also prints that page's set-up.
 // Run: node scripts/bench-page.mjs [other-page.html]
 import { chromium } from 'playwright-core';
@@ -32,6 +33,18 @@ const WITHOUT_HINTS = {
     build.onLoad({ filter: /.*/, namespace: 'no-hints' }, () => ({ contents: 'export const hintFor = () => null;' }));
   },
 };
+// The same page with the input bounds lifted: what a long paste or link cost before them.
+const NO_BOUNDS = `${ROOT}build/linux/page/bench-no-bounds.html`;
+const WITHOUT_BOUNDS = {
+  name: 'without-bounds',
+  setup(build) {
+    build.onResolve({ filter: /\/input-bounds\.js$/ }, () => ({ path: 'input-bounds', namespace: 'no-bounds' }));
+    build.onLoad({ filter: /.*/, namespace: 'no-bounds' }, () => ({ contents: 'export const inputRefusal = () => null;' }));
+  },
+};
+// A 100 KB paste: a formula repeated down a page of notes.
+const PASTE = 'K2Cr2O7 '.repeat(12_800);
+const PASTE_ROUNDS = { bounded: 15, unbounded: 3 };
 // Slips the hints answer, each making them parse and solve several rewrites.
 const SLIPS = ['NO3', 'SO4', 'MnO4', 'PO4', 'Cr2O7', '[Fe(CN)6]4-', 'SO4 2-', 'SO4^-2', 'Fe+3', 'nacl',
   'NaCL', 'FECL3', 'kmno4', 'CUSO4', 'H20', 'co2'];
@@ -73,10 +86,10 @@ function markSetup() {
 
 const ms = (value) => `${value.toFixed(3)} ms`;
 
-async function pageLoad(browser, path = PAGE) {
+async function pageLoad(browser, path = PAGE, fragment = '') {
   const page = await browser.newPage();
   await page.addInitScript(markSetup);
-  await page.goto(pathToFileURL(path).href);
+  await page.goto(pathToFileURL(path).href + fragment);
   const { start, end, shown } = await page.evaluate(async () => ({
     start: window.__interfaceStart, end: window.__setupEnd, shown: await window.__drawn,
   }));
@@ -145,6 +158,45 @@ function timeEquation({ text, method, batch, rounds }) {
   return times;
 }
 
+// One input event each for a paste into an emptied input, with the layout of what it shows:
+// what the student waits for after pressing Ctrl+V.
+function timePaste({ pane, text, rounds }) {
+  window.ON.open(pane);
+  const input = document.querySelector(pane === 'eq' ? '#eqIn' : '#cIn');
+  const times = [];
+  for (let round = 0; round < rounds; round++) {
+    input.value = '';
+    input.dispatchEvent(new Event('input'));
+    input.value = text;
+    const start = performance.now();
+    input.dispatchEvent(new Event('input'));
+    void document.body.offsetHeight;
+    times.push(performance.now() - start);
+  }
+  return times;
+}
+
+// Each pane's paste on the page as built and on the page without bounds, and the set-up of
+// each opened on a link holding the paste.
+async function pasteTimes(browser) {
+  const result = {};
+  for (const [name, path] of [['bounded', PAGE], ['unbounded', NO_BOUNDS]]) {
+    const page = await browser.newPage();
+    await page.goto(pathToFileURL(path).href);
+    const rounds = PASTE_ROUNDS[name];
+    result[name] = {
+      calc: await page.evaluate(timePaste, { pane: 'calc', text: PASTE, rounds }),
+      eq: await page.evaluate(timePaste, { pane: 'eq', text: PASTE, rounds }),
+      link: [],
+    };
+    await page.close();
+    for (let load = 0; load < rounds; load++) {
+      result[name].link.push((await pageLoad(browser, path, `#calc/${encodeURIComponent(PASTE)}`)).end);
+    }
+  }
+  return result;
+}
+
 function timeQuizzes({ batch, rounds }) {
   window.ON.open('quiz');
   const newQuiz = document.querySelector('#quizNew');
@@ -183,6 +235,7 @@ const figures = (times) => `median ${ms(quantile(times, 0.5))}, p95 ${ms(quantil
 async function main() {
   execFileSync(process.execPath, [`${ROOT}page/build.mjs`], { stdio: 'inherit' });
   writeFileSync(NO_HINTS, await assemblePage({ plugins: [WITHOUT_HINTS] }));
+  writeFileSync(NO_BOUNDS, await assemblePage({ plugins: [WITHOUT_BOUNDS] }));
   const browser = await chromium.launch(CHROMIUM);
   try {
     const setup = await setupTimes(browser, OTHER_PAGE);
@@ -196,6 +249,7 @@ async function main() {
       equations.push([label, await page.evaluate(timeEquation, { text, method, batch: 20, rounds: EQUATION_ROUNDS })]);
     }
     const quiz = await page.evaluate(timeQuizzes, { batch: 20, rounds: 15 });
+    const paste = await pasteTimes(browser);
 
     console.log(`page size:                         ${statSync(PAGE).size} bytes`);
     console.log(`set-up, navigation to end (${LOADS} loads): median ${ms(quantile(setup.total, 0.5))}, p95 ${ms(quantile(setup.total, 0.95))}`);
@@ -217,6 +271,12 @@ async function main() {
     for (const [label, times] of equations) {
       console.log(`equations input event, ${label}: ${figures(times)}`);
     }
+    console.log(`calculator input event, a 100 KB paste: ${figures(paste.bounded.calc)}`);
+    console.log(`  the same without the input bounds:      ${figures(paste.unbounded.calc)}`);
+    console.log(`equations input event, a 100 KB paste:  ${figures(paste.bounded.eq)}`);
+    console.log(`  the same without the input bounds:      ${figures(paste.unbounded.eq)}`);
+    console.log(`set-up opened on a 100 KB #calc link:    ${figures(paste.bounded.link)}`);
+    console.log(`  the same without the input bounds:      ${figures(paste.unbounded.link)}`);
     console.log(`new quiz, built and shown:               median ${ms(quantile(quiz, 0.5))}, p95 ${ms(quantile(quiz, 0.95))}`);
   } finally {
     await browser.close();

@@ -4,6 +4,8 @@ import { el } from './element.js';
 import { hintFor } from './hints.js';
 import { balanceOffer } from './balance-offer.js';
 import { valuesOf } from './result-values.js';
+import { inputRefusal } from './input-bounds.js';
+import { echoNodes } from './echo-text.js';
 
 const FIRST_FORMULA = 'K2Cr2O7';
 const CHECK_TOLERANCE = 1e-6;
@@ -70,6 +72,9 @@ function resultBlocks(text) {
   ];
 }
 
+// The message may echo what was typed, so it goes in as text and is never parsed as markup.
+const errorLine = (message) => el('p', { class: 'err' }, ...echoNodes(message));
+
 export function showCalc() {
   const out = $('#cOut');
   const text = $('#cIn').value.trim();
@@ -77,13 +82,15 @@ export function showCalc() {
     out.replaceChildren();
     return;
   }
+  const refusal = inputRefusal(text, 'formula');
+  if (refusal) {
+    out.replaceChildren(errorLine(refusal));
+    return;
+  }
   try {
     out.replaceChildren(...resultBlocks(text));
   } catch (err) {
-    // The message may echo what was typed, so it goes in as text and is never parsed as markup.
-    const message = el('p', { class: 'err' });
-    message.textContent = err.message;
-    out.replaceChildren(message, ...balanceOffer(text), ...hintBlock(text));
+    out.replaceChildren(errorLine(err.message), ...balanceOffer(text), ...hintBlock(text));
   }
 }
 

@@ -6,6 +6,8 @@ import { openWith } from './navigate.js';
 import { redoxAnalysis } from './redox-analysis.js';
 import { independentReactions } from './independent-reactions.js';
 import { formulaText } from './formula-text.js';
+import { inputRefusal } from './input-bounds.js';
+import { echoNodes } from './echo-text.js';
 
 const HALF_METHODS = [['acidic', 'Try half-reactions (acidic)'], ['basic', 'Try half-reactions (basic)']];
 const NOT_REDOX = 'No element changes oxidation number: this is not a redox reaction.';
@@ -139,7 +141,7 @@ function workingBlocks(result) {
   ];
 }
 
-const errorLine = (message) => el('p', { class: 'err' }, message);
+const errorLine = (message) => el('p', { class: 'err' }, ...echoNodes(message));
 
 function multiBlocks(L, R, dim) {
   const reactions = independentReactions(L, R).map(([left, right]) => el('li', { html: B.hh(left, right) }));
@@ -186,6 +188,11 @@ export function showEq() {
   const text = $('#eqIn').value.trim();
   if (!text) {
     out.replaceChildren();
+    return;
+  }
+  const refusal = inputRefusal(text, 'equation');
+  if (refusal) {
+    out.replaceChildren(errorLine(refusal));
     return;
   }
   try {

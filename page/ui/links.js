@@ -12,8 +12,13 @@ const INPUT_PANES = ['calc', 'eq'];
 const KEPT_READABLE = /%2B|%3D/g;
 const READABLE = { '%2B': '+', '%3D': '=' };
 
-/** Text as one part of a link. */
-export const encodePart = (text) => encodeURIComponent(text).replace(KEPT_READABLE, (escape) => READABLE[escape]);
+// A half of a surrogate pair on its own (a script can put one in an input) cannot be encoded;
+// it stands for no character, so the link carries the replacement character in its place.
+const LONE_SURROGATE = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+
+/** Text as one part of a link; never throws. */
+export const encodePart = (text) => encodeURIComponent(text.replace(LONE_SURROGATE, '\uFFFD'))
+  .replace(KEPT_READABLE, (escape) => READABLE[escape]);
 
 function decodePart(part) {
   try {

@@ -63,3 +63,16 @@ test('a link is written in its one exact form: readable "+" and "=", everything 
   // Nothing that could end the fragment or start markup is left bare.
   assert.match(encodePart('<>"\'` #%/?&'), /^[A-Za-z0-9%'_.!~*()-]+$/);
 });
+
+test('text no link can carry exactly is written with the replacement character, never an error', () => {
+  for (const [text, wanted] of [
+    ['\uD800', '\uFFFD'],
+    ['H\uDC002O', 'H\uFFFD2O'],
+    ['\uDC00\uD800', '\uFFFD\uFFFD'],
+    ['Fe\uD83D', 'Fe\uFFFD'],
+    ['😀\uD83D', '😀\uFFFD'],
+  ]) {
+    assert.deepEqual(readLink(linkFor('calc', text)), { key: 'calc', text: wanted }, JSON.stringify(text));
+    assert.deepEqual(readLink(linkFor('eq', text, 'basic')), { key: 'eq', text: wanted, method: 'basic' }, JSON.stringify(text));
+  }
+});

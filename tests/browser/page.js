@@ -3,6 +3,7 @@
 // small helpers for opening the page and checking accessibility.
 import { test as base, expect } from '@playwright/test';
 import { createRequire } from 'node:module';
+import { readFileSync } from 'node:fs';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 export const PAGE_PATH = fileURLToPath(new URL('../../build/linux/page/HVE_Oxidation_Numbers.html', import.meta.url));
@@ -58,7 +59,8 @@ const AXE_RUN_ALLOWANCE = 30_000;
 export async function axeFindings(page, selector, exempt = AXE_EXEMPT) {
   const info = test.info();
   info.setTimeout(info.timeout + AXE_RUN_ALLOWANCE);
-  await page.addScriptTag({ path: AXE_PATH });
+  // Evaluated rather than added as a script element, which the page's policy would refuse.
+  await page.evaluate(readFileSync(AXE_PATH, 'utf8'));
   const context = { include: [selector], exclude: exempt };
   const results = await page.evaluate((within) => window.axe.run(within), context);
   return results.violations
