@@ -4,9 +4,11 @@ import { test, expect, openPage } from './page.js';
 
 const FORMULA_TOO_LONG = 'This is longer than any formula: the calculator reads up to 500 characters.';
 const EQUATION_TOO_LONG = 'This is longer than any equation: the Equations pane reads up to 2,000 characters.';
-const TOO_LARGE = 'The number 99999999999999999 is too large to work with exactly.';
+const TOO_LARGE = 'The numbers in this formula are too large to work with exactly (beyond 9007199254740991). Check the formula.';
+const EQUATION_TOO_LARGE =
+  'The numbers in this equation are too large to work with exactly (beyond 9007199254740991). Check the formulas.';
 const PASTE = 'K2Cr2O7 '.repeat(12_800);
-const REFUSALS = new Set([FORMULA_TOO_LONG, EQUATION_TOO_LONG, TOO_LARGE]);
+const REFUSALS = new Set([FORMULA_TOO_LONG, EQUATION_TOO_LONG, TOO_LARGE, EQUATION_TOO_LARGE]);
 
 const formula = (page) => page.getByLabel('Formula');
 const equation = (page) => page.getByLabel('Equation', { exact: true });
@@ -21,7 +23,7 @@ test.describe('calculator and Equations pane', () => {
     ['calc', 'Fe\u202Ex', 'Unexpected "\u202E" in Fe\u202Ex', ['"\u202E"', 'Fe\u202Ex']],
     ['calc', '\u05D0\u05D1', 'Unexpected "\u05D0" in \u05D0\u05D1', ['"\u05D0"', '\u05D0\u05D1']],
     ['eq', PASTE, EQUATION_TOO_LONG, []],
-    ['eq', '99999999999999999 H2 + O2 -> H2O', TOO_LARGE, []],
+    ['eq', 'H2 + O2 -> H99999999999999999O', EQUATION_TOO_LARGE, []],
   ];
 
   for (const [pane, text, message, isolated] of CASES) {
