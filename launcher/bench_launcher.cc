@@ -1,5 +1,7 @@
-// Measures the Linux launcher's wall time from its start to the moment its opener starts,
-// beside a baseline of copying the page with cp and starting the same opener directly.
+// Measures the Linux launcher's wall time from its start to the moment its opener starts, with
+// the page already in place (every start but the first) and with the page written anew (it is
+// then flushed to the disk before it is moved into place), beside a baseline of copying the page
+// with cp and starting the same opener directly.
 //
 //   launcher_bench <launcher> <page> [runs]
 //
@@ -122,15 +124,25 @@ int main(int argc, char** argv) {
   setenv("BENCH_STAMP", stamp.c_str(), 1);
   const std::string copy = sandbox + "/copy/HVE_Oxidation_Numbers.html";
 
-  std::vector<double> launch_ms, baseline_ms;
+  const std::string written = sandbox + "/home/.cache/Halvorine/OxidationNumbers/HVE_Oxidation_Numbers.html";
+
+  std::vector<double> launch_ms, fresh_ms, baseline_ms;
   const int warm_up = std::min(10, runs);
-  // The two are measured alternately, so that a slow spell of the machine hits both alike.
+  // The three are measured in turn, so that a slow spell of the machine hits all alike.
   for (int run = 0; run < warm_up + runs; ++run) {
     long long start = Now();
     if (!RunToEnd({launcher})) return 1;
     long long opened = AwaitStamp(stamp);
     if (opened < 0) return 1;
     if (run >= warm_up) launch_ms.push_back((opened - start) / 1e6);
+
+    // A first start, or one after an update: no page to keep, so it is written and flushed.
+    std::remove(written.c_str());
+    start = Now();
+    if (!RunToEnd({launcher})) return 1;
+    opened = AwaitStamp(stamp);
+    if (opened < 0) return 1;
+    if (run >= warm_up) fresh_ms.push_back((opened - start) / 1e6);
 
     start = Now();
     if (!RunToEnd({"/bin/cp", page, copy})) return 1;
@@ -146,10 +158,13 @@ int main(int argc, char** argv) {
   std::printf("Start to opener started, %d runs each, page of %lld bytes\n", runs,
               static_cast<long long>(info.st_size));
   const Summary launch = Summarise(launch_ms);
+  const Summary fresh = Summarise(fresh_ms);
   const Summary baseline = Summarise(baseline_ms);
-  Print("launcher", launch);
+  Print("launcher, page already in place", launch);
+  Print("launcher, page written anew", fresh);
   Print("baseline: cp + start the opener", baseline);
-  std::printf("launcher / baseline (medians)      %.2f\n", launch.median / baseline.median);
+  std::printf("in place / baseline (medians)      %.2f\n", launch.median / baseline.median);
+  std::printf("written anew / baseline (medians)  %.2f\n", fresh.median / baseline.median);
 
   RunToEnd({"/bin/rm", "-rf", sandbox});
   return 0;

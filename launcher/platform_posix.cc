@@ -126,6 +126,24 @@ class FolderReplaceSteps : public ReplaceSteps {
  public:
   explicit FolderReplaceSteps(int folder) : folder_(folder) {}
 
+  bool Holds(const std::string& name, std::string_view bytes) override {
+    // O_NONBLOCK keeps a planted pipe from stalling the open; the checks below refuse it.
+    Descriptor file(openat(folder_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info;
+    if (!file.valid() || fstat(file.get(), &info) != 0 || !IsOwnSingleFile(info) ||
+        static_cast<std::size_t>(info.st_size) != bytes.size()) {
+      return false;
+    }
+    std::string held(bytes.size(), '\0');
+    std::size_t got = 0;
+    while (got < held.size()) {
+      const ssize_t count = read(file.get(), held.data() + got, held.size() - got);
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) return false;
+      got += static_cast<std::size_t>(count);
+    }
+    return held == bytes;
+  }
   std::string UnpredictableText() override { return RandomHexText(); }
   Outcome Create(const std::string& name, unsigned mode) override {
     // O_EXCL refuses any existing name, a link included, so nothing is ever written through one.

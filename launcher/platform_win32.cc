@@ -148,6 +148,25 @@ class FileReplaceSteps : public ReplaceSteps {
  public:
   explicit FileReplaceSteps(DWORD attributes) : attributes_(attributes) {}
 
+  bool Holds(const std::string& name, std::string_view bytes) override {
+    // Shared for every purpose, so that reading the page never stands in anybody's way.
+    Handle file(CreateFileW(Wide(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size;
+    if (!file.valid() || GetFileSizeEx(file.get(), &size) == 0 ||
+        static_cast<std::uint64_t>(size.QuadPart) != bytes.size()) {
+      return false;
+    }
+    std::string held(bytes.size(), '\0');
+    std::size_t got = 0;
+    while (got < held.size()) {
+      const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(held.size() - got, 1u << 30));
+      DWORD count = 0;
+      if (ReadFile(file.get(), held.data() + got, chunk, &count, nullptr) == 0 || count == 0) return false;
+      got += count;
+    }
+    return held == bytes;
+  }
   std::string UnpredictableText() override { return RandomHexText(); }
   Outcome Create(const std::string& name, unsigned) override {
     // CREATE_NEW refuses any existing name, a link included; nobody else may open the file

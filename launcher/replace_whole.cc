@@ -25,6 +25,9 @@ std::string RandomHexText() {
 }
 
 bool ReplaceWhole(ReplaceSteps& steps, const std::string& name, std::string_view bytes, unsigned mode) {
+  // Every start after the first finds the page it would write: reading it back costs far less
+  // than writing and flushing it again, and leaves nothing for a reader to meet half-way.
+  if (steps.Holds(name, bytes)) return true;
   std::string temporary;
   for (int tries = 1;; ++tries) {
     temporary = name + "." + steps.UnpredictableText() + ".tmp";

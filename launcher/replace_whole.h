@@ -12,6 +12,8 @@ class ReplaceSteps {
 
   virtual ~ReplaceSteps() = default;
 
+  /// True when `name` is already a file that holds exactly `bytes`.
+  virtual bool Holds(const std::string& name, std::string_view bytes) = 0;
   /// Text nobody can guess in advance, for the temporary file's name.
   virtual std::string UnpredictableText() = 0;
   /// Creates `name` as a new file, open for writing; kTaken when the name already exists in any
@@ -31,7 +33,8 @@ class ReplaceSteps {
 
 /// Writes `bytes` into a new file beside `name` and moves it over `name`, so that a reader
 /// sees either the old file or the whole new one, never a part. When any step fails, the old
-/// file stays as it was and the new one is removed.
+/// file stays as it was and the new one is removed. A file that already holds the bytes is
+/// left as it is.
 bool ReplaceWhole(ReplaceSteps& steps, const std::string& name, std::string_view bytes, unsigned mode);
 
 /// Sixteen hexadecimal digits from the system's random source.

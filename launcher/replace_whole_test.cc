@@ -23,6 +23,10 @@ class FakeSteps : public ReplaceSteps {
   int busy = 0;
   std::vector<std::string> calls;
 
+  bool Holds(const std::string& name, std::string_view bytes) override {
+    const auto found = folder.find(name);
+    return found != folder.end() && found->second == bytes;
+  }
   std::string UnpredictableText() override { return std::to_string(++names_); }
   Outcome Create(const std::string& name, unsigned) override {
     calls.push_back("create " + name);
@@ -137,6 +141,15 @@ TEST(ReplaceWhole, PassingHindrancesAreWaitedOut) {
     EXPECT_EQ(steps.calls, c.calls) << c.name;
     EXPECT_EQ(steps.folder, (std::map<std::string, std::string>{{kPage, kNew}})) << c.name;
   }
+}
+
+TEST(ReplaceWhole, PageThatAlreadyHoldsTheBytesIsLeftAlone) {
+  FakeSteps steps;
+  steps.folder[kPage] = kNew;
+  steps.fails = "create";
+  EXPECT_TRUE(ReplaceWhole(steps, kPage, kNew, 0644));
+  EXPECT_EQ(steps.calls, std::vector<std::string>{});
+  EXPECT_EQ(steps.folder, (std::map<std::string, std::string>{{kPage, kNew}}));
 }
 
 TEST(ReplaceWhole, TemporaryNamesDoNotRepeat) {
