@@ -329,7 +329,7 @@ TEST(LauncherRun, BothWritesFailingStillOpensAnEarlierCopyOfTheUsersOwn) {
 
 // With both writes failed, the fallback name in a shared temporary folder may hold whatever
 // somebody else put there: the opener is only pointed at a file of the user's own.
-TEST(LauncherRun, BothWritesFailingOpensNothingTheUserDoesNotOwn) {
+TEST(LauncherRun, BothWritesFailingOpensNothingButAPageOfTheUsersOwn) {
   const struct {
     const char* name;
     bool needs_root;
@@ -346,6 +346,17 @@ TEST(LauncherRun, BothWritesFailingOpensNothingTheUserDoesNotOwn) {
        [](Sandbox& s) {
          WriteFile(s.Fallback(), "<script>planted</script>", 0644);
          chown(s.Fallback().c_str(), kOtherUser, kOtherUser);
+       }},
+      {"a hard link to a file of the user's own", false,
+       [](Sandbox& s) {
+         WriteFile(s.At("home/mine.html"), "mine", 0444);
+         if (IsRoot()) chown(s.At("home/mine.html").c_str(), kLauncherUser, kLauncherUser);
+         link(s.At("home/mine.html").c_str(), s.Fallback().c_str());
+       }},
+      {"an empty page of the user's own, which would show as a blank tab", false,
+       [](Sandbox& s) {
+         WriteFile(s.Fallback(), "", 0444);
+         if (IsRoot()) chown(s.Fallback().c_str(), kLauncherUser, kLauncherUser);
        }},
   };
   for (const auto& c : cases) {
