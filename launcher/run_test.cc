@@ -489,6 +489,14 @@ TEST(LauncherRun, NamesOthersCanReplaceInTheTemporaryFolderAreNotWrittenInto) {
 TEST(LauncherRun, ManyRunsAtOnceEachOpenTheWholePage) {
   constexpr int kRuns = 20;
   Sandbox sandbox;
+  // An older page, so that the runs replace it rather than find it in place.
+  sandbox.MakeFolder("home/.cache", 0755, LauncherUser());
+  sandbox.MakeFolder("home/.cache/Halvorine", 0755, LauncherUser());
+  sandbox.MakeFolder("home/.cache/Halvorine/OxidationNumbers", 0755, LauncherUser());
+  WriteFile(sandbox.CachePage(), "older page");
+  if (IsRoot()) {
+    ASSERT_EQ(chown(sandbox.CachePage().c_str(), kLauncherUser, kLauncherUser), 0);
+  }
   sandbox.RunAtOnce(kRuns);
   std::vector<std::string> sizes;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);

@@ -223,8 +223,10 @@ mkdir -p "$drive_c/Łód/$part/$part"
 launch_via_cmd "set LocalAppData=C:\\Łód\\$part\\$part&& "
 check "a 300-character LocalAppData: opened from the temporary folder" "$fallback"
 
-# Runs at once must each open the whole page, and none may fall back.
+# Runs at once over an older page must each open the whole new one, and none may fall back.
 fresh
+mkdir -p "$(unix_path "$local_app_data")/Halvorine/OxidationNumbers"
+echo "older page" > "$(unix_path "$cache_page")"
 runs=10
 for _ in $(seq $runs); do wine 'C:\oxidation-numbers.exe' > /dev/null 2>&1 & done
 wait
