@@ -65,10 +65,17 @@ for (const [width, colorScheme] of SCREENS) {
           twoLines: 2 * parseFloat(getComputedStyle(summary.parentElement).lineHeight),
         }));
         expect(closed.height, key).toBeLessThanOrEqual(closed.twoLines);
-        await examplesControl(page, key).click();
-        await expect(examples, key).toHaveCount(count);
-        await examples.last().click();
-        await expect(examples.last(), key).toBeHidden();
+        // By keyboard: open it, move to the second example and choose it.
+        const chosen = await examples.nth(1).evaluate((button) => button.dataset.f ?? button.dataset.eq);
+        await examplesControl(page, key).focus();
+        await page.keyboard.press('Enter');
+        await expect(examples.filter({ visible: true }), key).toHaveCount(count);
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Enter');
+        await expect(page.locator(`#pane-${key} .inrow input`), key).toHaveValue(chosen);
+        await expect(examples.first(), key).toBeHidden();
+        await expect(examplesControl(page, key), key).toBeFocused();
         const top = await page.locator(answer).evaluate((shown) => shown.getBoundingClientRect().top);
         expect(top, key).toBeLessThan(800);
       }
