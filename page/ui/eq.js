@@ -35,14 +35,17 @@ const coefficientHTML = (n) => (n === 1 ? '' : `<b class="cf">${n}</b>`);
 
 // A species of the balanced equation is a button that opens the calculator on it; electrons are
 // no formula. The line is written as one piece of markup (the engine's, with the buttons round
-// its species), so a long equation costs one parse, not one per species.
+// its species), so a long equation costs one parse, not one per species. Each term is held
+// whole in a `term` span together with the "+" or the arrow before it, so a long line breaks
+// only before an operator: a button is a box of its own, which a line could break before.
 function equationLine(L, R, cl, cr) {
   const species = [...L, ...R];
   const item = (sp, n, k) => coefficientHTML(n) + (sp.e ? B.spHTML(sp)
     : `<button type="button" class="eqsp" data-k="${k}" title="Work out its oxidation numbers">${B.spHTML(sp)}</button>`);
-  const left = L.map((sp, i) => item(sp, cl[i], i)).join(' + ');
-  const right = R.map((sp, i) => item(sp, cr[i], L.length + i)).join(' + ');
-  const line = el('div', { class: 'res eqres', html: `${left} <span class="arr">→</span> ${right}` });
+  const side = (items, lead) => items.map((html, i) => `<span class="term">${i ? '+ ' : lead}${html}</span>`).join(' ');
+  const left = side(L.map((sp, i) => item(sp, cl[i], i)), '');
+  const right = side(R.map((sp, i) => item(sp, cr[i], L.length + i)), '<span class="arr">→</span> ');
+  const line = el('div', { class: 'res eqres', html: `${left} ${right}` });
   line.addEventListener('click', (event) => {
     const button = event.target.closest('button');
     if (button) openWith('calc', formulaText(species[button.dataset.k]));
@@ -53,8 +56,10 @@ function equationLine(L, R, cl, cr) {
 // Symbols, values and formula markup all come from the engine, never from what was typed.
 function elementHTML(element) {
   const shown = `${element.symbol} ${element.values.length ? element.values.map(F).join(' / ') : '?'}`;
-  const change = [element.oxidised && 'oxidised', element.reduced && 'reduced'].filter(Boolean).join(' and ');
-  return change ? `${shown} <span class="tag">${change}</span>` : shown;
+  // Each change its own tag, told apart by its class's colour as well as by its word.
+  const tags = ['oxidised', 'reduced'].filter((change) => element[change])
+    .map((change) => `<span class="tag ${change}">${change}</span>`).join(' and ');
+  return tags ? `${shown} ${tags}` : shown;
 }
 
 const rowHTML = (row) => `<tr><td>${row.side === 'left' ? 'reactant' : 'product'}</td><td>${B.fHTML(row.sp)}</td>`

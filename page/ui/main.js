@@ -1,7 +1,8 @@
 // Set-up runs once, in this order: the calculator (shown at load) and the equations pane, the
 // links that follow their input, then the tabs (which may open another pane at once, or fill a
-// pane from a link), then the Download menu, and last the hook for other scripts. The other
-// panes build their content when first opened, so a page opened on the calculator draws only it.
+// pane from a link), then the Download menu, the examples' fold, the tab strip's cue and the skip
+// link, and last the hook for other scripts. The other panes build their content when first
+// opened, so a page opened on the calculator draws only it.
 import { initCalc } from './calc.js';
 import { initEq } from './eq.js';
 import { initPaneLinks } from './pane-links.js';
@@ -12,6 +13,9 @@ import { PR } from './practice-list.js';
 import { ensureQuiz, initQuiz, QG, RX } from './quiz.js';
 import { initTabs, openTab } from './tabs.js';
 import { initDownload } from './download.js';
+import { initExamples } from './examples.js';
+import { initTabStripCue } from './tab-strip-cue.js';
+import { initSkipLink } from './skip-link.js';
 
 const BUILD_ON_FIRST_OPEN = {
   states: initStates,
@@ -29,6 +33,9 @@ try {
   initPaneLinks();
   initTabs(BUILD_ON_FIRST_OPEN);
   initDownload();
+  initExamples();
+  initTabStripCue();
+  initSkipLink();
   window.ON = { _t: { PR, QG, RX, parseAns }, open: openTab };
 } finally {
   document.documentElement.classList.add('ready');

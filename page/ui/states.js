@@ -2,7 +2,11 @@
 import { $, F } from './frame.js';
 import { el } from './element.js';
 
-const HEAD = '<thead><tr><th>Z</th><th>Element</th><th>Most common</th><th>Other known</th><th>Electronegativity</th></tr></thead>';
+// At phone width the last heading shows as "EN" (style.css) to fit the table on the screen;
+// assistive technology reads the full name, which stays in the page.
+const HEAD = '<thead><tr><th>Z</th><th>Element</th><th>Most common</th><th>Other known</th><th>'
+  + '<span class="longname">Electronegativity</span><abbr class="shortname" title="Electronegativity" aria-hidden="true">EN</abbr>'
+  + '</th></tr></thead>';
 
 // Spellings a student may search by besides the table's own names: British and older forms, and
 // the Latin names that the symbols come from.

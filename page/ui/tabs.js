@@ -15,17 +15,19 @@ function buildOnFirstOpen(key) {
 }
 
 // On a narrow screen the tab strip scrolls sideways; the marked tab is brought into the strip's
-// view by scrolling the strip alone, never the page. Positions are read at the next frame, when
-// the browser lays the page out anyway, so opening a pane never forces a layout of its own.
+// view by scrolling the strip alone, never the page, and clear of the faded edges (the strip's
+// scroll padding). Positions are read at the next frame, when the browser lays the page out
+// anyway, so opening a pane never forces a layout of its own.
 function revealMarkedTab() {
   revealPending = false;
   const tab = $('.tab.on');
   if (!tab) return;
   const strip = tab.parentElement;
+  const edge = parseFloat(getComputedStyle(strip).scrollPaddingLeft) || 0;
   const view = strip.getBoundingClientRect();
   const box = tab.getBoundingClientRect();
-  if (box.left < view.left) strip.scrollLeft -= view.left - box.left;
-  else if (box.right > view.right) strip.scrollLeft += box.right - view.right;
+  if (box.left - edge < view.left) strip.scrollLeft -= view.left - box.left + edge;
+  else if (box.right + edge > view.right) strip.scrollLeft += box.right - view.right + edge;
 }
 
 function revealMarkedTabSoon() {

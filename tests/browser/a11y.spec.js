@@ -1,14 +1,13 @@
 // axe-core over every pane as it is shown, including the states the panes reach after use, in
 // the light theme and in the dark one that follows the system's setting.
-import { test, expect, openPage, axeFindings, AXE_EXEMPT } from './page.js';
+import { test, expect, openPage, axeFindings } from './page.js';
 
 const PANES = ['calc', 'eq', 'rules', 'states', 'redox', 'practice', 'quiz'];
-const THEMES = [['light', AXE_EXEMPT], ['dark', []]];
 
-for (const [colorScheme, exempt] of THEMES) {
+for (const colorScheme of ['light', 'dark']) {
   test.describe(`accessibility, ${colorScheme} theme`, () => {
     test.use({ colorScheme });
-    const findings = (page, selector) => axeFindings(page, selector, exempt);
+    const findings = axeFindings;
 
     for (const key of PANES) {
       test(`${key} pane has no serious or critical axe finding`, async ({ page }) => {

@@ -110,11 +110,11 @@ test.describe('equations pane', () => {
     }
   });
 
-  test('the balanced line is the engine\'s equation markup, each species a button', async ({ page }) => {
+  test('the balanced line is the engine\'s equation markup, each species a button, each term held whole', async ({ page }) => {
     await type(page, 'MnO4^- + Fe^2+ + H^+ -> Mn^2+ + Fe^3+ + H2O(l)');
     const shown = await output(page).locator('.eqres').evaluate((line) => {
       const copy = line.cloneNode(true);
-      for (const button of copy.querySelectorAll('button')) button.replaceWith(...button.childNodes);
+      for (const wrapper of copy.querySelectorAll('.term, button')) wrapper.replaceWith(...wrapper.childNodes);
       return copy.innerHTML;
     });
     const markup = await page.evaluate(() => {
@@ -124,6 +124,7 @@ test.describe('equations pane', () => {
     });
     expect(shown).toBe(markup);
     await expect(output(page).locator('.eqres button')).toHaveCount(6);
+    await expect(output(page).locator('.eqres .term')).toHaveText([`MnO4${MINUS}`, '+ 5Fe2+', '+ 8H+', '→ Mn2+', '+ 5Fe3+', '+ 4H2O(l)']);
   });
 
   test('what changes marks each element where it is oxidised or reduced', async ({ page }) => {
@@ -289,7 +290,7 @@ test.describe('equations pane layout', () => {
     test(`at ${width}px the seven tabs, the input row and the result fit the screen`, async ({ page }) => {
       await page.setViewportSize({ width, height: 800 });
       await openPage(page, '#eq');
-      await page.locator('.eqex button', { hasText: 'K4[Fe(CN)6]' }).click();
+      await input(page).fill(EXAMPLES[4]);
       await expect(output(page).locator('.eqres')).toBeVisible();
       const layout = await page.evaluate(() => {
         const box = (el) => el.getBoundingClientRect();

@@ -48,21 +48,16 @@ export async function shownPane(page) {
   }));
 }
 
-// The footer's brand mark is a logotype, which contrast requirements exempt; its faded look is
-// part of the light design, so there axe is not asked about it (the dark theme's mark passes).
-export const AXE_EXEMPT = ['.brand'];
-
 // A full axe run over the long states table takes many seconds on a busy two-core machine.
 const AXE_RUN_ALLOWANCE = 30_000;
 
-/** Serious and critical axe-core findings inside the element matched by selector, outside exempt. */
-export async function axeFindings(page, selector, exempt = AXE_EXEMPT) {
+/** Serious and critical axe-core findings inside the element matched by selector. */
+export async function axeFindings(page, selector) {
   const info = test.info();
   info.setTimeout(info.timeout + AXE_RUN_ALLOWANCE);
   // Evaluated rather than added as a script element, which the page's policy would refuse.
   await page.evaluate(readFileSync(AXE_PATH, 'utf8'));
-  const context = { include: [selector], exclude: exempt };
-  const results = await page.evaluate((within) => window.axe.run(within), context);
+  const results = await page.evaluate((within) => window.axe.run(within), { include: [selector] });
   return results.violations
     .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
     .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);

@@ -6,7 +6,8 @@ import { test, expect, openPage } from './page.js';
 const SHOTS = fileURLToPath(new URL('../../docs/screenshots/', import.meta.url));
 
 async function showHalfReactions(page) {
-  await page.locator('.eqex button', { hasText: 'MnO4^- + Fe^2+' }).click();
+  await page.getByRole('radio', { name: 'Half-reactions (acidic)' }).check();
+  await page.getByLabel('Equation', { exact: true }).fill('MnO4^- + Fe^2+ -> Mn^2+ + Fe^3+');
   await expect(page.locator('#eqOut ol.steps')).toBeVisible();
 }
 
@@ -49,7 +50,7 @@ test.describe('screenshots', () => {
   test('calculator at 390 px', async ({ page }) => {
     await page.setViewportSize({ width: 390, height: 844 });
     await openPage(page);
-    await page.locator('.ex button', { hasText: 'K4[Fe(CN)6]' }).click();
+    await page.getByLabel('Formula').fill('K4[Fe(CN)6]');
     await expect(page.locator('#cOut .onb')).toHaveCount(4);
     await page.screenshot({ path: `${SHOTS}calc-390.png`, fullPage: true });
   });

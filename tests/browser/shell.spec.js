@@ -51,7 +51,8 @@ test.describe('document frame', () => {
 
   test('refers to nothing outside itself', async ({ page }) => {
     await openPage(page);
-    const outside = await page.evaluate(() => [...document.querySelectorAll('[src], [href], link, img, iframe, object, embed')]
+    // A link to a place in the page itself, such as the skip link's, leads nowhere outside.
+    const outside = await page.evaluate(() => [...document.querySelectorAll('[src], [href]:not([href^="#"]), link, img, iframe, object, embed')]
       .map((el) => el.outerHTML.slice(0, 80)));
     expect(outside).toEqual([]);
     expect(await page.evaluate(() => document.querySelector('style').textContent)).not.toMatch(/url\(|@import/);

@@ -15,7 +15,7 @@ test.describe('states table', () => {
 
   test('lists the 86 elements in order of atomic number at load', async ({ page }) => {
     await expect(search(page)).toHaveAttribute('placeholder', 'Search: Mn, iron, chlorine…');
-    await expect(page.locator('#ostT th')).toHaveText(HEADERS);
+    await expect(page.locator('#ostT th')).toHaveText(HEADERS, { useInnerText: true });
     await expect(rows(page)).toHaveCount(86);
     const numbers = await page.locator('#ostT tbody td:first-child').allTextContents();
     expect(numbers).toEqual(Array.from({ length: 86 }, (_, i) => String(i + 1)));
@@ -42,7 +42,7 @@ test.describe('states table', () => {
     ]) {
       await search(page).fill(query);
       await expectNames(page, expected, query);
-      await expect(page.locator('#ostT th'), query).toHaveText(HEADERS);
+      await expect(page.locator('#ostT th'), query).toHaveText(HEADERS, { useInnerText: true });
     }
     for (const blank of ['', '   ']) {
       await search(page).fill(blank);
@@ -54,7 +54,7 @@ test.describe('states table', () => {
     for (const [typed, shown] of [['xyz', 'xyz'], ['  Iron Oxide ', 'Iron Oxide'], ['<b>x</b>', '<b>x</b>']]) {
       await search(page).fill(typed);
       await expect(rows(page), typed).toHaveText([`No element matches “${shown}”.`]);
-      await expect(page.locator('#ostT th'), typed).toHaveText(HEADERS);
+      await expect(page.locator('#ostT th'), typed).toHaveText(HEADERS, { useInnerText: true });
     }
     await expect(rows(page).locator('b')).toHaveCount(0);
     await search(page).fill('');
