@@ -9,7 +9,8 @@ import { initStates } from './states.js';
 import { initPractice, parseAns } from './practice.js';
 import { initWorksheet } from './worksheet.js';
 import { PR } from './practice-list.js';
-import { ensureQuiz, initQuiz, QG, RX } from './quiz.js';
+import { ensureQuiz, initQuiz, QG } from './quiz.js';
+import { equationsAt } from './equation-list.js';
 import { initTabs, openTab } from './tabs.js';
 import { initDownload } from './download.js';
 
@@ -29,7 +30,7 @@ try {
   initPaneLinks();
   initTabs(BUILD_ON_FIRST_OPEN);
   initDownload();
-  window.ON = { _t: { PR, QG, RX, parseAns }, open: openTab };
+  window.ON = { _t: { PR, QG, RX: equationsAt(0), parseAns }, open: openTab };
 } finally {
   document.documentElement.classList.add('ready');
 }
