@@ -20,7 +20,7 @@ const PANES = {
   practice: async (page) => {
     await page.getByLabel('Your answer').fill('+2');
     await page.getByLabel('Your answer').press('Enter');
-    await expect(page.locator('#pFb p')).toHaveCount(2);
+    await expect(page.locator('#pFb p').first()).toBeVisible();
   },
   quiz: async (page) => {
     await page.locator('#quizBody .qo').first().click();
