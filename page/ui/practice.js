@@ -12,7 +12,7 @@ export { parseAns } from './answer-reading.js';
 const TRIES_BEFORE_WORKING = 3;
 // Questions on these many latest sources are not asked again while others are left.
 const RECENT = 5;
-const NOT_IT = 'that is not the answer.';
+const NOT_IT = 'That is not the answer.';
 const HOW_TO = {
   value: 'Type the oxidation number (e.g. <span class="mono">+6</span>, <span class="mono">-2</span>, <span class="mono">8/3</span>) and press Enter.',
   roles: 'Type the element\'s symbol (e.g. <span class="mono">Fe</span>) and press Enter.',
