@@ -113,7 +113,7 @@ function scoreScreen() {
   return [el('h3', {}, `Score: ${sc} / ${QZ.length}`), ...missedList(), again];
 }
 
-// The engine's markup for the question; the right answer as text.
+// Question and right answer are markup from fixed tables and the engine.
 function missedList() {
   if (!missed.length) return [];
   const items = missed.map((question) =>
