@@ -3,6 +3,7 @@
 // element sit in different states. Elsewhere the per-element answer is all there is.
 import { SITES } from './atom-sites.js';
 import { organicAtoms } from './organic-bonds.js';
+import { partsOf } from './species.js';
 
 // Atoms in a bigger formula than this are not worth numbering one by one.
 const MAX_ATOMS = 200;
@@ -25,7 +26,7 @@ function writtenAtoms(items, times, out) {
 function siteAtoms(sp) {
   const sites = SITES[sitesKey(sp)];
   if (!sites) return null;
-  const atoms = sp.parts.flatMap((part) => writtenAtoms(part.items, part.times, []));
+  const atoms = partsOf(sp).flatMap((part) => writtenAtoms(part.items, part.times, []));
   const seen = {};
   return atoms.map((el) => {
     const i = seen[el] ?? 0;
@@ -48,7 +49,7 @@ function numberSites(atoms) {
  * each element from 1), or null where the formula carries no structure to go on.
  */
 export function atomOx(sp) {
-  if (!sp || sp.e || !sp.parts) return null;
+  if (!sp || sp.e || partsOf(sp).length === 0) return null;
   const atoms = siteAtoms(sp) ?? organicAtoms(sp);
   return atoms && numberSites(atoms);
 }

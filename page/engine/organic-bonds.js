@@ -4,6 +4,7 @@
 // element counts nothing. A molecular formula (C2H6O) names no bonds, so it gets no answer.
 import { electronegativity } from './elements.js';
 import { fmtON } from './display.js';
+import { partsOf } from './species.js';
 
 const VALENCE = { C: 4, N: 3, O: 2, S: 2, H: 1, F: 1, Cl: 1, Br: 1, I: 1 };
 // Written with a count, these stand as that many substituents on the atom before (CCl3, CO2H);
@@ -210,10 +211,11 @@ function reasonFor({ value, byPartner }) {
 
 /** One { el, value, reason } per atom in written order, or null where no one structure fits. */
 export function organicAtoms(sp) {
-  if (sp.charge !== 0 || !sp.counts.C || sp.parts?.length !== 1) return null;
+  const parts = partsOf(sp);
+  if (sp.charge !== 0 || !sp.counts.C || parts.length !== 1) return null;
   if (Object.keys(sp.counts).some((el) => !has(VALENCE, el))) return null;
   const steps = [];
-  if (!placements(sp.parts[0].items, true, steps) || steps.length > MAX_ATOMS) return null;
+  if (!placements(parts[0].items, true, steps) || steps.length > MAX_ATOMS) return null;
   const found = search(steps);
   if (!found) return null;
   return found.atoms.map((atom) => {

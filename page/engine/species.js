@@ -177,6 +177,46 @@ function readFormula(formula) {
   return { counts, parts };
 }
 
+// The parts as written ride on the record in a private field: invisible to field-by-field
+// comparisons, copies and JSON, so the documented fields stay exactly as they were, and
+// stamped for next to nothing (a hidden property would cost more than the rest of the parse).
+class Record {
+  constructor(record) {
+    return record;
+  }
+}
+
+class KeptParts extends Record {
+  #parts;
+
+  constructor(record, parts) {
+    super(record);
+    this.#parts = parts;
+  }
+
+  static of(record) {
+    return #parts in record ? record.#parts : null;
+  }
+}
+
+function readParts(formula) {
+  try {
+    return readFormula(formula).parts;
+  } catch {
+    return null;
+  }
+}
+
+/**
+ * The parts of a formula as written: [{ times, items }], where items are atoms { el, n },
+ * bond marks { bond } and bracket groups { open, items, n }. A record copied field by field
+ * or made by hand has its formula read again; one that does not read has none ([]).
+ */
+export function partsOf(sp) {
+  if (sp == null || typeof sp !== 'object') return [];
+  return KeptParts.of(sp) ?? (typeof sp.f === 'string' && !sp.e ? readParts(sp.f) : null) ?? [];
+}
+
 /** Identity of a species wherever equal formulas count as one: formula and charge, e.g. MnO4|-1. */
 export const key = (sp) => `${sp.f}|${sp.charge}`;
 
@@ -197,8 +237,6 @@ export function parseSpecies(raw) {
   if (!f) throw new Error('Empty formula');
   const { counts, parts } = readFormula(f);
   const sp = { f, counts, charge: read.charge, state };
-  // Beside the documented fields, out of their way: records compared or copied field by field
-  // stay as they were.
-  Object.defineProperty(sp, 'parts', { value: parts });
+  new KeptParts(sp, parts);
   return sp;
 }
