@@ -1,4 +1,6 @@
-// The sentences the solver writes, one per step, in the words students see.
+// The sentences the solver writes, one per step, in the words students see. Each step also
+// carries its rule's id, the key of its sentence here: code that needs to know which rule fired
+// reads the id, so rewording a sentence never changes behaviour.
 import { fmtON, plainNumber } from './display.js';
 
 const OXYGEN_IN_NAMED_COMPOUND = new Map([
@@ -80,3 +82,9 @@ export const SAY = {
   nitrogenInTwoStates: (inAnion, average) =>
     `So this compound has N in two states: −3 (in NH₄⁺) and ${fmtON(inAnion)} (in the anion); ${fmtON(average)} is only the average.`,
 };
+
+/** One step: the id of its rule and its sentence, e.g. step('group1', 'K'). */
+export function step(id, ...args) {
+  const say = SAY[id];
+  return { id, text: typeof say === 'function' ? say(...args) : say };
+}
