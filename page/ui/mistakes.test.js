@@ -19,6 +19,8 @@ test('the common wrong answers are recognised by their slip', () => {
     ['SO4^2-', 'S', -2, 'other-element'], ['KMnO4', 'Mn', 1, 'other-element'], ['SnCl4', 'Sn', -1, 'other-element'],
     ['SnCl4', 'Cl', 4, 'other-element'],
     ['PO4^3-', 'P', -3, 'ion-charge'], ['VO2^+', 'V', 1, 'ion-charge'], ['MnO4^-', 'Mn', -1, 'ion-charge'],
+    ['Fe3O4', 'Fe', 3, 'per-atom'], ['Fe3O4', 'Fe', 2, 'per-atom'], ['S4O6^2-', 'S', 0, 'per-atom'],
+    ['Pb3O4', 'Pb', 4, 'per-atom'],
     ['KMnO4', 'Mn', 3, null], ['SO4^2-', 'S', 4, null], ['CO', 'C', 0, null],
   ]) assert.equal(valueMistake(typed, factsOf(f, symbol))?.id ?? null, id, `${typed} for ${symbol} in ${f}`);
 });
