@@ -82,11 +82,9 @@ const splitBesideCyanide = (task) => (solve, metal) => {
   return true;
 };
 
-// Cyanide is C +2, N −3 in every cyanide salt and complex; the metal takes what is left
-// (K[Au(CN)2] is gold(I), CuCN copper(I)).
+// Cyanide is C +2, N −3 in every cyanide salt and complex, said first as the unit it is; the
+// metal takes what is left (K[Au(CN)2] is gold(I), CuCN copper(I)).
 function cyanideSalt(task) {
-  const { general } = task;
-  if (general.on.C === CYANIDE.C && general.on.N === CYANIDE.N) return null;
   const result = task.byRules({ values: CYANIDE, step: step('cyanideUnit'), beforeSum: splitBesideCyanide(task) });
   return task.isPlausible(result) ? result : null;
 }

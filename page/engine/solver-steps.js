@@ -51,6 +51,11 @@ export const SAY = {
     `while ${metal} +${plainNumber(usualCharge)} would leave ${partner} at ${fmtON(usualValue)}.`,
   metalInOxohalide: (metal, charge, halogen) =>
     `${metal} takes its charge +${plainNumber(charge)} here: in an oxohalide ${halogen} is bound to the metal as a halide, so it is −1.`,
+  halide: (halogen) =>
+    `${halogen} is −1 here: bonded to a metal and to no oxygen, it is a halide (rule 8).`,
+  sulfide: 'S is −2 here: bonded to a metal and to no oxygen, it is a sulfide, its usual negative value (rule 9).',
+  familiarIon: (ion, partner, value) =>
+    `The rest of the formula is the familiar ion ${ion}, with its charge; in it ${partner} is ${fmtON(value)}.`,
   metalAmongMany: (metal, charge) => `${metal} takes its usual charge +${plainNumber(charge)} here.`,
   usualNegative: (symbol, value) =>
     `${symbol} is the most electronegative of the remaining elements, so it takes its usual negative value ${fmtON(value)}.`,

@@ -15,6 +15,7 @@ import { halogenInOxoanion } from './formula-shape.js';
 import { CORRECTIONS } from './solver-corrections.js';
 
 const HALIDE = -1;
+const SULFIDE = -2;
 const MAX_MAGNITUDE = 8;
 const ABOVE_MAXIMUM = 1e-9;
 const SUM_TOLERANCE = 1e-9;
@@ -112,10 +113,34 @@ function pickMetalBesidePartner(solve, unknowns) {
   });
   if (candidates.length === 0) return unknowns;
   const usual = candidates.reduce((best, c) => (c.score < best.score ? c : best));
-  const [chosen, step] = reconsidered(solve.sp, metal, partner, usual, candidates, withOxygen);
-  assign(solve, metal, chosen.q, step);
+  const [chosen, said] = reconsidered(solve.sp, metal, partner, usual, candidates, withOxygen);
+  // Where a rule of its own fixes the partner at the chosen value, that comes first and the metal
+  // follows by the sum rule, as the rules are applied in order; the values stay the same.
+  const partnerRule = PARTNER_RULES.find((rule) => rule.fits(solve.sp, metal, partner, chosen));
+  if (partnerRule) {
+    assign(solve, partner, chosen.x, partnerRule.say(solve.sp, metal, partner, chosen));
+    return [metal];
+  }
+  assign(solve, metal, chosen.q, said);
   return [partner];
 }
+
+// Rules that fix a metal's partner before the metal: the halide and sulfide of a binary salt, and a
+// familiar oxoanion, which carries its charge with it.
+const PARTNER_RULES = [
+  {
+    fits: (sp, metal, partner, chosen) => chargeBesideFamiliarAnion(sp, metal)?.charge === chosen.q,
+    say: (sp, metal, partner, chosen) => step('familiarIon', chargeBesideFamiliarAnion(sp, metal).ion, partner, chosen.x),
+  },
+  {
+    fits: (sp, metal, partner, chosen) => HAL.includes(partner) && !has(sp.counts, 'O') && chosen.x === HALIDE,
+    say: (sp, metal, partner) => step('halide', partner),
+  },
+  {
+    fits: (sp, metal, partner, chosen) => partner === 'S' && !has(sp.counts, 'O') && chosen.x === SULFIDE,
+    say: () => step('sulfide'),
+  },
+];
 
 const isOxohalide = (sp, partner) => HAL.includes(partner) && has(sp.counts, 'O') && !halogenInOxoanion(sp);
 
@@ -162,8 +187,12 @@ function pickMetalAmongMany(solve, unknowns) {
   const known = weightedSum(solve.sp.counts, solve.on);
   const charges = COMMON[metal];
   const q = charges.find((c) => metalChargeFits(solve, known, metal, c, others)) ?? charges[0];
+  // A halide outside any oxygen is −1 by its own rule, whatever the metal's charge: said first.
+  const [first] = others;
+  const halide = HAL.includes(first) && !has(solve.sp.counts, 'O') && others.length > 1 && NEG_WITH_OXYGEN[first] === HALIDE;
+  if (halide) assign(solve, first, HALIDE, step('halide', first));
   assign(solve, metal, q, step('metalAmongMany', metal, q));
-  return unknowns.filter((s) => s !== metal);
+  return unknowns.filter((s) => s !== metal && !(halide && s === first));
 }
 
 function mostElectronegative(symbols) {
