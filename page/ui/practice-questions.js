@@ -63,7 +63,7 @@ export function valueFacts(species, result, symbol) {
   return { symbol, value: result.on[symbol], others, atomValues, count: species.counts[symbol], charge: species.charge };
 }
 
-export function valueQuestion(f, symbol) {
+function valueQuestion(f, symbol) {
   const s = B.parseSpecies(f);
   const r = B.oxNums(s);
   const value = r.on[symbol];
@@ -98,7 +98,7 @@ function changesSaid(redox) {
 }
 
 /** "Which element is oxidised (or reduced)?", answered by the engine's roles. */
-export function roleQuestion(eq, redox, role) {
+function roleQuestion(eq, redox, role) {
   const symbol = redox[role][0];
   const other = redox[OTHER_ROLE[role]][0];
   const inEquation = elementsOf(eq);
@@ -164,7 +164,7 @@ const chargeText = (q) => (q > 0 ? `+${q}` : q < 0 ? `−${-q}` : '0');
 const withoutElectrons = (terms) => terms.filter(([sp]) => !sp.e);
 
 /** "How many electrons balance this half-equation?", on a half the engine balanced. */
-export function electronQuestion(source, half) {
+function electronQuestion(source, half) {
   const L = withoutElectrons(half.L);
   const R = withoutElectrons(half.R);
   const side = ELECTRON_SIDE[half.type];
@@ -241,7 +241,7 @@ export const sourcesOf = (topic, level) => KINDS[topic].sources(level);
 export const questionOn = (topic, source) => KINDS[topic].make(source);
 
 // The name a question carries of its source: the formula or equation text, or the half's id.
-export const sourceId = (source) => source.id ?? source;
+const sourceId = (source) => source.id ?? source;
 
 /** A random question of the topic at the level, on a source not in avoid where one is left. */
 export function drawQuestion(topic, level, avoid = new Set()) {
