@@ -1,5 +1,6 @@
 // Salts written as one metal and one familiar oxoanion (Cu2SO4, Hg2SO4, AuNO3): the anion's
 // charge settles the metal's, where the usual charges alone would bend the anion instead.
+import { itemsOf, itemsText } from './formula-shape.js';
 
 /** Familiar oxoanions as typed, with the text shown for them and their charge. */
 export const FAMILIAR_ANIONS = {
@@ -12,18 +13,24 @@ export const FAMILIAR_ANIONS = {
   CrO4: ['CrO₄²⁻', -2], Cr2O7: ['Cr₂O₇²⁻', -2], MoO4: ['MoO₄²⁻', -2], WO4: ['WO₄²⁻', -2],
 };
 
-// A metal with its count, then one anion, bare or in brackets with a count of groups.
-const METAL_AND_ANION = /^([A-Z][a-z]?)(\d*)(?:([A-Za-z0-9]+)|\(([A-Za-z0-9]+)\)(\d+))$/;
+const onlyAtoms = (items) => items.every((item) => item.el);
 
-const count = (digits) => (digits === '' ? 1 : Number(digits));
+// A metal with its count, then one anion, bare or in brackets with a count of groups:
+// { metal, atoms, anion, groups }, else null.
+function metalAndAnion(sp) {
+  const items = itemsOf(sp);
+  if (!items || items.length < 2 || !items[0].el) return null;
+  const rest = items.slice(1);
+  if (onlyAtoms(rest)) return { metal: items[0].el, atoms: items[0].n, anion: itemsText(rest), groups: 1 };
+  const [group] = rest;
+  if (rest.length !== 1 || group.open !== '(' || !(group.n > 1) || !onlyAtoms(group.items)) return null;
+  return { metal: items[0].el, atoms: items[0].n, anion: itemsText(group.items), groups: group.n };
+}
 
 /** { charge, ion } that the metal must have beside a familiar anion in a neutral salt, else null. */
 export function chargeBesideFamiliarAnion(sp, metal) {
-  const salt = METAL_AND_ANION.exec(sp.f);
-  if (!salt || salt[1] !== metal || sp.charge !== 0) return null;
-  const anion = salt[3] ?? salt[4];
-  if (!Object.hasOwn(FAMILIAR_ANIONS, anion)) return null;
-  const [ion, anionCharge] = FAMILIAR_ANIONS[anion];
-  const groups = salt[3] === undefined ? count(salt[5]) : 1;
-  return { charge: (-anionCharge * groups) / count(salt[2]), ion };
+  const salt = sp.charge === 0 ? metalAndAnion(sp) : null;
+  if (!salt || salt.metal !== metal || !Object.prototype.hasOwnProperty.call(FAMILIAR_ANIONS, salt.anion)) return null;
+  const [ion, anionCharge] = FAMILIAR_ANIONS[salt.anion];
+  return { charge: (-anionCharge * salt.groups) / salt.atoms, ion };
 }

@@ -3,18 +3,15 @@
 // hydroperoxide anions (HO2^-), and the same beside water of crystallisation, whose own oxygen
 // stays −2 (BaO2·8H2O).
 import { G1, G2, NAMED_OXYGEN } from './solver-tables.js';
-
-const WATER = /^(\d*)H2O$/;
+import { partsOf, itemsText } from './formula-shape.js';
 
 // Molecules of water after the hydrate dots, or 0 unless every part after the first is water.
-function waterOfCrystallisation(formula) {
-  if (!formula.includes('.')) return 0;
-  const parts = formula.split('.');
+function waterOfCrystallisation(sp) {
+  const parts = partsOf(sp);
   let water = 0;
   for (const part of parts.slice(1)) {
-    const molecules = WATER.exec(part);
-    if (!molecules) return 0;
-    water += molecules[1] === '' ? 1 : Number(molecules[1]);
+    if (itemsText(part.items) !== 'H2O') return 0;
+    water += part.times;
   }
   return water;
 }
@@ -34,7 +31,7 @@ function fixedValue(symbol) {
 export function namedOxygenByCount(sp) {
   const symbols = Object.keys(sp.counts);
   if (symbols.some((symbol) => symbol !== 'O' && fixedValue(symbol) === null)) return null;
-  const water = waterOfCrystallisation(sp.f);
+  const water = waterOfCrystallisation(sp);
   const oxygens = sp.counts.O - water;
   if (!(oxygens > 0)) return null;
   let others = 0;

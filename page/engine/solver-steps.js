@@ -1,4 +1,6 @@
-// The sentences the solver writes, one per step, in the words students see.
+// The sentences the solver writes, one per step, in the words students see. Each step also
+// carries its rule's id, the key of its sentence here: code that needs to know which rule fired
+// reads the id, so rewording a sentence never changes behaviour.
 import { fmtON, plainNumber } from './display.js';
 
 const OXYGEN_IN_NAMED_COMPOUND = new Map([
@@ -49,6 +51,11 @@ export const SAY = {
     `while ${metal} +${plainNumber(usualCharge)} would leave ${partner} at ${fmtON(usualValue)}.`,
   metalInOxohalide: (metal, charge, halogen) =>
     `${metal} takes its charge +${plainNumber(charge)} here: in an oxohalide ${halogen} is bound to the metal as a halide, so it is −1.`,
+  halide: (halogen) =>
+    `${halogen} is −1 here: bonded to a metal and to no oxygen, it is a halide (rule 8).`,
+  sulfide: 'S is −2 here: bonded to a metal and to no oxygen, it is a sulfide, its usual negative value (rule 9).',
+  familiarIon: (ion, partner, value) =>
+    `The rest of the formula is the familiar ion ${ion}, with its charge; in it ${partner} is ${fmtON(value)}.`,
   metalAmongMany: (metal, charge) => `${metal} takes its usual charge +${plainNumber(charge)} here.`,
   usualNegative: (symbol, value) =>
     `${symbol} is the most electronegative of the remaining elements, so it takes its usual negative value ${fmtON(value)}.`,
@@ -80,3 +87,9 @@ export const SAY = {
   nitrogenInTwoStates: (inAnion, average) =>
     `So this compound has N in two states: −3 (in NH₄⁺) and ${fmtON(inAnion)} (in the anion); ${fmtON(average)} is only the average.`,
 };
+
+/** One step: the id of its rule and its sentence, e.g. step('group1', 'K'). */
+export function step(id, ...args) {
+  const say = SAY[id];
+  return { id, text: typeof say === 'function' ? say(...args) : say };
+}

@@ -1,6 +1,8 @@
 // The chemistry the oxidation-number rules rely on, kept as data.
-export const G1 = new Set(['Li', 'Na', 'K', 'Rb', 'Cs', 'Fr']);
-export const G2 = new Set(['Be', 'Mg', 'Ca', 'Sr', 'Ba', 'Ra']);
+import { OST } from './oxidation-states.js';
+import { G1, G2 } from './metal-groups.js';
+
+export { G1, G2 };
 export const HAL = ['Cl', 'Br', 'I'];
 
 // Hydrogen is a hydride (−1) beside these as well as beside metals.
@@ -51,17 +53,20 @@ export const NEG = {
 /** Oxygen joins the usual negative values when the most electronegative element is chosen. */
 export const NEG_WITH_OXYGEN = { ...NEG, O: -2 };
 
-/** Highest oxidation numbers; a sum above one of these points to peroxo groups. */
-export const MAXON = {
-  B: 3, Al: 3,
-  Ti: 4, Zr: 4, C: 4, Si: 4, Ge: 4, Sn: 4, Pb: 4,
-  N: 5, P: 5, As: 5, Sb: 5, V: 5, Nb: 5, Ta: 5,
-  S: 6, Se: 6, Te: 6, Cr: 6, Mo: 6, W: 6,
-  Mn: 7, Re: 7, Tc: 7, Cl: 7, Br: 7, I: 7,
-  Xe: 8, Os: 8, Ru: 8,
-  // Zinc, cadmium and mercury stop at +2, so ZnO2, CdO2 and HgO2 are peroxides.
-  Zn: 2, Cd: 2, Hg: 2,
+// Elements whose sum above their highest known state is explained by O–O groups (CrO5, H2SO5,
+// S2O8^2-). Zinc, cadmium and mercury stop at +2, so ZnO2, CdO2 and HgO2 are peroxides.
+const PEROXO_CHECKED = [
+  'B', 'Al', 'Ti', 'Zr', 'C', 'Si', 'Ge', 'Sn', 'Pb', 'N', 'P', 'As', 'Sb', 'V', 'Nb', 'Ta',
+  'S', 'Se', 'Te', 'Cr', 'Mo', 'W', 'Mn', 'Re', 'Tc', 'Cl', 'Br', 'I', 'Xe', 'Os', 'Ru', 'Zn', 'Cd', 'Hg',
+];
+
+const highestState = (symbol) => {
+  const { c, o } = OST.find((row) => row.s === symbol);
+  return Math.max(...c, ...o);
 };
+
+/** Highest oxidation numbers, from the states table; a sum above one of these points to peroxo groups. */
+export const MAXON = Object.fromEntries(PEROXO_CHECKED.map((symbol) => [symbol, highestState(symbol)]));
 
 /** What oxygen is called when the rest of the formula leaves it −1, −½ or −⅓. */
 export const NAMED_OXYGEN = new Map([[-1, 'a peroxide'], [-1 / 2, 'a superoxide'], [-1 / 3, 'an ozonide']]);

@@ -1,38 +1,27 @@
 // Oxidation numbers the way a student finds them: fixed rules in order of priority, the usual
 // charges of metals, the usual negative values of nonmetals, and the sum rule for the one
 // element left. A rule engine, not a structure solver: when the rules run out, it says so.
-// Where the general rules are known to mislead (cyanide, familiar anions, oxohalides, NO+ salts),
-// a correction with its own step takes over, and only on values that add up.
+// Where the general rules are known to mislead, a correction from the table in
+// solver-corrections.js takes over with its own step, and only on values that add up.
 import { isMetal, electronegativity } from './elements.js';
 import {
   G1, G2, HAL, LESS_ELECTRONEGATIVE_THAN_H, PEROX, COMMON, XOK, PREF, NEG, NEG_WITH_OXYGEN, MAXON,
-  CYANIDE, NITROGEN_OXO_CATIONS,
 } from './solver-tables.js';
-import { SAY } from './solver-steps.js';
+import { step } from './solver-steps.js';
 import { namedOxygenByCount } from './solver-oxides.js';
 import { chargeBesideFamiliarAnion } from './solver-anions.js';
 import { isKnownState } from './known-states.js';
+import { halogenInOxoanion } from './formula-shape.js';
+import { CORRECTIONS } from './solver-corrections.js';
 
-const BLEACHING_POWDER = new Set(['CaOCl2', 'Ca(OCl)Cl', 'CaCl(OCl)']);
-const METAL_CARBONYL = /^([A-Z][a-z]?)\d*\(CO\)\d+$/;
-// An ammonium salt starts with "(NH4)" and a count, or with "NH4" directly before the anion.
-const AMMONIUM_SALT = /^(?:\(NH4\)(\d+)|NH4(?=[A-Z([]))/;
-// A halogen written next to its oxygen (ClO4, BrO3, a closing OCl) stands in an oxoanion;
-// anywhere else beside a metal and oxygen it is a halide (CrO2Cl2, VOCl3).
-const HALOGEN_IN_OXOANION = /(?:Cl|Br|I)O|O(?:Cl|Br|I)(?:$|[).])/;
-// Cyanide as typed, not thiocyanate (SCN) or cyanate (OCN).
-const CYANIDE_TEXT = /(?<![SO])CN/;
-// One complex cyanide anion in brackets, its metal first: Fe4[Fe(CN)6]3.
-const CYANIDE_COMPLEX = /^.*\[([A-Z][a-z]?)\(CN\)\d+\](\d*)$/;
-const NITROGEN_OXO_CATION = /^(NO2?)(?=[A-Z([])/;
 const HALIDE = -1;
+const SULFIDE = -2;
 const MAX_MAGNITUDE = 8;
 const ABOVE_MAXIMUM = 1e-9;
 const SUM_TOLERANCE = 1e-9;
 const NOT_IN_PREF = 10;
 
 const has = (map, key) => Object.prototype.hasOwnProperty.call(map, key);
-const strip = ({ on, how }) => ({ on, how });
 const newSolve = (sp) => ({ sp, on: {}, how: [], split: {} });
 
 // Value × atoms over the elements that have a value, leaving `skip` out.
@@ -49,7 +38,7 @@ function weightedSum(counts, values, skip) {
 function settleUnknowable(solve, symbol) {
   const atoms = solve.sp.counts[symbol];
   solve.on[symbol] = null;
-  solve.how.push(atoms === 0 ? SAY.noAtoms(symbol) : SAY.tooLarge(symbol));
+  solve.how.push(atoms === 0 ? step('noAtoms', symbol) : step('tooLarge', symbol));
 }
 
 const isKnowable = (value, atoms) => Number.isFinite(value) && Number.isFinite(atoms) && atoms !== 0;
@@ -62,50 +51,44 @@ function singleElement(sp, symbol) {
     settleUnknowable(solve, symbol);
   } else {
     solve.on[symbol] = value;
-    solve.how.push(sp.charge === 0 ? SAY.elementAlone
-      : atoms === 1 ? SAY.monatomicIon : SAY.sharedCharge(symbol, atoms, sp.charge, value));
+    solve.how.push(sp.charge === 0 ? step('elementAlone')
+      : atoms === 1 ? step('monatomicIon') : step('sharedCharge', symbol, atoms, sp.charge, value));
   }
   return solve;
 }
 
-function metalCarbonyl(sp) {
-  const carbonyl = METAL_CARBONYL.exec(sp.f);
-  if (!carbonyl || sp.charge !== 0 || !isMetal(carbonyl[1])) return null;
-  return { on: { [carbonyl[1]]: 0, C: 2, O: -2 }, how: [SAY.carbonyl], split: {} };
-}
-
 function hydrogenRule(symbols) {
   const hydride = symbols.every((s) => s === 'H' || isMetal(s) || LESS_ELECTRONEGATIVE_THAN_H.has(s));
-  if (!hydride) return [1, SAY.hydrogen];
-  return symbols.some((s) => LESS_ELECTRONEGATIVE_THAN_H.has(s)) ? [-1, SAY.hydrideOfMetalloid] : [-1, SAY.metalHydride];
+  if (!hydride) return [1, step('hydrogen')];
+  return symbols.some((s) => LESS_ELECTRONEGATIVE_THAN_H.has(s)) ? [-1, step('hydrideOfMetalloid')] : [-1, step('metalHydride')];
 }
 
 function oxygenRule(sp, symbols) {
-  if (sp.charge === 0 && has(PEROX, sp.f)) return [PEROX[sp.f], SAY.oxygenInNamedCompound(PEROX[sp.f])];
+  if (sp.charge === 0 && has(PEROX, sp.f)) return [PEROX[sp.f], step('oxygenInNamedCompound', PEROX[sp.f])];
   // Fluorine outranks oxygen, so O is left for the later steps (OF2, O2F2, ClO3F).
   if (symbols.includes('F')) return null;
   const named = namedOxygenByCount(sp);
-  if (!named) return [-2, SAY.oxygen];
-  const step = SAY.oxygenNamedByCount(named, sp.charge);
-  if (named.water === 0) return [named.value, step];
+  if (!named) return [-2, step('oxygen')];
+  const said = step('oxygenNamedByCount', named, sp.charge);
+  if (named.water === 0) return [named.value, said];
   const average = (named.value * named.oxygens - 2 * named.water) / sp.counts.O;
-  return [average, step, [named.value, -2]];
+  return [average, said, [named.value, -2]];
 }
 
 function fixedRule(sp, symbols, symbol) {
-  if (symbol === 'F') return [-1, SAY.fluorine];
-  if (G1.has(symbol)) return [1, SAY.group1(symbol)];
-  if (G2.has(symbol)) return [2, SAY.group2(symbol)];
-  if (symbol === 'Al') return [3, SAY.aluminium];
+  if (symbol === 'F') return [-1, step('fluorine')];
+  if (G1.has(symbol)) return [1, step('group1', symbol)];
+  if (G2.has(symbol)) return [2, step('group2', symbol)];
+  if (symbol === 'Al') return [3, step('aluminium')];
   if (symbol === 'H') return hydrogenRule(symbols);
   if (symbol === 'O') return oxygenRule(sp, symbols);
   return null;
 }
 
 // `environments` lists the values of an element that stands in two places, `value` their average.
-function assign(solve, symbol, value, step, environments) {
+function assign(solve, symbol, value, said, environments) {
   solve.on[symbol] = value;
-  solve.how.push(step);
+  solve.how.push(said);
   if (environments) solve.split[symbol] = environments;
 }
 
@@ -130,29 +113,53 @@ function pickMetalBesidePartner(solve, unknowns) {
   });
   if (candidates.length === 0) return unknowns;
   const usual = candidates.reduce((best, c) => (c.score < best.score ? c : best));
-  const [chosen, step] = reconsidered(solve.sp, metal, partner, usual, candidates, withOxygen);
-  assign(solve, metal, chosen.q, step);
+  const [chosen, said] = reconsidered(solve.sp, metal, partner, usual, candidates, withOxygen);
+  // Where a rule of its own fixes the partner at the chosen value, that comes first and the metal
+  // follows by the sum rule, as the rules are applied in order; the values stay the same.
+  const partnerRule = PARTNER_RULES.find((rule) => rule.fits(solve.sp, metal, partner, chosen));
+  if (partnerRule) {
+    assign(solve, partner, chosen.x, partnerRule.say(solve.sp, metal, partner, chosen));
+    return [metal];
+  }
+  assign(solve, metal, chosen.q, said);
   return [partner];
 }
 
-const isOxohalide = (sp, partner) => HAL.includes(partner) && has(sp.counts, 'O') && !HALOGEN_IN_OXOANION.test(sp.f);
+// Rules that fix a metal's partner before the metal: the halide and sulfide of a binary salt, and a
+// familiar oxoanion, which carries its charge with it.
+const PARTNER_RULES = [
+  {
+    fits: (sp, metal, partner, chosen) => chargeBesideFamiliarAnion(sp, metal)?.charge === chosen.q,
+    say: (sp, metal, partner, chosen) => step('familiarIon', chargeBesideFamiliarAnion(sp, metal).ion, partner, chosen.x),
+  },
+  {
+    fits: (sp, metal, partner, chosen) => HAL.includes(partner) && !has(sp.counts, 'O') && chosen.x === HALIDE,
+    say: (sp, metal, partner) => step('halide', partner),
+  },
+  {
+    fits: (sp, metal, partner, chosen) => partner === 'S' && !has(sp.counts, 'O') && chosen.x === SULFIDE,
+    say: () => step('sulfide'),
+  },
+];
+
+const isOxohalide = (sp, partner) => HAL.includes(partner) && has(sp.counts, 'O') && !halogenInOxoanion(sp);
 
 // The score favours the metal's most usual charge; where that misleads: a halogen that is a
 // halide beside a metal oxide (CrO2Cl2), a familiar anion that the metal's usual charge would
 // bend (Cu2SO4 is copper(I) sulfate, not copper(II) with S +4), and, without oxygen, a tie
 // that the partner's more usual value settles (SnS2 is tin(IV) sulfide).
 function reconsidered(sp, metal, partner, usual, candidates, withOxygen) {
-  if (candidates.length === 1) return [usual, SAY.metalBesidePartner(metal, usual.q)];
+  if (candidates.length === 1) return [usual, step('metalBesidePartner', metal, usual.q)];
   if (isOxohalide(sp, partner) && usual.x !== HALIDE) {
     const halide = candidates.find((c) => c.x === HALIDE);
-    if (halide) return [halide, SAY.metalInOxohalide(metal, halide.q, partner)];
+    if (halide) return [halide, step('metalInOxohalide', metal, halide.q, partner)];
   }
   const salt = chargeBesideFamiliarAnion(sp, metal);
   const familiar = salt && salt.charge !== usual.q && candidates.find((c) => c.q === salt.charge);
-  if (familiar) return [familiar, SAY.metalBesideFamiliarAnion(metal, familiar.q, salt.ion, partner, usual.q, usual.x)];
+  if (familiar) return [familiar, step('metalBesideFamiliarAnion', metal, familiar.q, salt.ion, partner, usual.q, usual.x)];
   const better = !withOxygen && candidates.find((c) => c.score === usual.score && c.at >= 0 && c.at < usual.at);
-  if (better) return [better, SAY.metalFitsPartner(metal, better.q, partner, better.x, usual.q, usual.x)];
-  return [usual, SAY.metalBesidePartner(metal, usual.q)];
+  if (better) return [better, step('metalFitsPartner', metal, better.q, partner, better.x, usual.q, usual.x)];
+  return [usual, step('metalBesidePartner', metal, usual.q)];
 }
 
 // One trial of the metal at charge q: the others take their usual negative values, most
@@ -180,8 +187,12 @@ function pickMetalAmongMany(solve, unknowns) {
   const known = weightedSum(solve.sp.counts, solve.on);
   const charges = COMMON[metal];
   const q = charges.find((c) => metalChargeFits(solve, known, metal, c, others)) ?? charges[0];
-  assign(solve, metal, q, SAY.metalAmongMany(metal, q));
-  return unknowns.filter((s) => s !== metal);
+  // A halide outside any oxygen is −1 by its own rule, whatever the metal's charge: said first.
+  const [first] = others;
+  const halide = HAL.includes(first) && !has(solve.sp.counts, 'O') && others.length > 1 && NEG_WITH_OXYGEN[first] === HALIDE;
+  if (halide) assign(solve, first, HALIDE, step('halide', first));
+  assign(solve, metal, q, step('metalAmongMany', metal, q));
+  return unknowns.filter((s) => s !== metal && !(halide && s === first));
 }
 
 function mostElectronegative(symbols) {
@@ -195,7 +206,7 @@ function takeUsualNegatives(solve, unknowns) {
   while (left.length > 1) {
     const symbol = mostElectronegative(left);
     if (!has(NEG_WITH_OXYGEN, symbol)) break;
-    assign(solve, symbol, NEG_WITH_OXYGEN[symbol], SAY.usualNegative(symbol, NEG_WITH_OXYGEN[symbol]));
+    assign(solve, symbol, NEG_WITH_OXYGEN[symbol], step('usualNegative', symbol, NEG_WITH_OXYGEN[symbol]));
     left.splice(left.indexOf(symbol), 1);
   }
   return left;
@@ -210,7 +221,7 @@ function explainByPeroxo(solve, symbol, x, atoms) {
   const oxygens = solve.sp.counts.O;
   if (!Number.isInteger(pairs) || pairs < 1 || 2 * pairs > oxygens) return false;
   const average = (-2 * (oxygens - 2 * pairs) - 2 * pairs) / oxygens;
-  solve.how.push(SAY.peroxo(symbol, x, maximum, pairs, oxygens, average));
+  solve.how.push(step('peroxo', symbol, x, maximum, pairs, oxygens, average));
   solve.on[symbol] = maximum;
   solve.on.O = average;
   return true;
@@ -228,11 +239,11 @@ function solveLast(solve, symbol) {
   if (explainByPeroxo(solve, symbol, x, atoms)) return;
   if (Math.abs(x) > MAX_MAGNITUDE) {
     solve.on[symbol] = null;
-    solve.how.push(SAY.outOfRange);
+    solve.how.push(step('outOfRange'));
     return;
   }
   const others = Object.keys(counts).filter((s) => s !== symbol).map((s) => [counts[s], solve.on[s]]);
-  solve.how.push(SAY.sum(charge, symbol, atoms, others, x));
+  solve.how.push(step('sum', charge, symbol, atoms, others, x));
 }
 
 // The general rules, with `preset` values given first where a correction knows them: fixed
@@ -265,137 +276,76 @@ const isPlausibleValue = (symbol, value) => isKnownState(symbol, value) && (Numb
 const isPlausible = (result) =>
   isComplete(result) && addsUp(result) && Object.keys(result.on).every((s) => isPlausibleValue(s, result.on[s]));
 
-// The same metal outside the brackets and inside a cyanide complex: when only one pair of its
-// usual charges adds up, both are shown (Prussian blue, Fe4[Fe(CN)6]3: +3 outside, +2 inside).
-function splitBesideCyanide(solve, metal) {
-  const { counts, charge, f } = solve.sp;
-  const complex = CYANIDE_COMPLEX.exec(f);
-  if (!complex || complex[1] !== metal || !has(COMMON, metal)) return false;
-  const inner = complex[2] === '' ? 1 : Number(complex[2]);
-  const outer = counts[metal] - inner;
-  if (!(outer > 0)) return false;
-  const total = charge - weightedSum(counts, solve.on, metal);
-  const fits = COMMON[metal].flatMap((x) => COMMON[metal].filter((y) => x * outer + y * inner === total).map((y) => [x, y]));
-  if (fits.length !== 1 || fits[0][0] === fits[0][1]) return false;
-  const [outside, inside] = fits[0];
-  assign(solve, metal, total / counts[metal], SAY.twoSitesBesideCyanide(metal, outer, inner, outside, inside, charge), fits[0]);
-  return true;
+// What a correction is given: the record, its elements, the general rules' answer (worked out
+// only when asked for), and the solver's own tools.
+class Task {
+  constructor(sp, top) {
+    this.sp = sp;
+    this.symbols = Object.keys(sp.counts);
+    this.top = top;
+    this.generalAnswer = null;
+  }
+
+  get general() {
+    this.generalAnswer ??= solveByRules(this.sp, this.symbols, null);
+    return this.generalAnswer;
+  }
+
+  singleElement() {
+    return singleElement(this.sp, this.symbols[0]);
+  }
+
+  byRules(preset) {
+    return solveByRules(this.sp, this.symbols, preset);
+  }
 }
 
-// Cyanide is C +2, N −3 in every cyanide salt and complex; the metal takes what is left
-// (K[Au(CN)2] is gold(I), CuCN copper(I)).
-function cyanideSalt(sp, symbols, general) {
-  if (sp.counts.C === undefined || sp.counts.C !== sp.counts.N || !CYANIDE_TEXT.test(sp.f)) return null;
-  if (general.on.C === CYANIDE.C && general.on.N === CYANIDE.N) return null;
-  const result = solveByRules(sp, symbols, { values: CYANIDE, step: SAY.cyanideUnit, beforeSum: splitBesideCyanide });
-  return isPlausible(result) ? result : null;
+Object.assign(Task.prototype, {
+  solveRest: (rest) => solveSpecies(rest, false), isPlausible, isComplete, weightedSum, assign,
+});
+
+// `top` is false for the anion left once a correction has taken a unit off the front.
+function solveSpecies(sp, top) {
+  const task = new Task(sp, top);
+  for (const correction of CORRECTIONS) {
+    if (correction.topOnly && !top) continue;
+    if (!correction.applies(task)) continue;
+    const result = correction.solve(task);
+    if (result) return result;
+  }
+  return task.general;
 }
 
-// NO+ and NO2+ before an oxoanion or a fluoro anion (NOClO4, NO2BF4), where the rules for the
-// whole formula give up.
-function nitrogenOxoCationSalt(sp, general) {
-  const cation = NITROGEN_OXO_CATION.exec(sp.f);
-  if (!cation || isComplete(general)) return null;
-  const { N, O, name } = NITROGEN_OXO_CATIONS[cation[1]];
-  if (sp.counts.N !== 1 || !(sp.counts.O >= O)) return null;
-  const rest = { ...sp.counts, O: sp.counts.O - O };
-  delete rest.N;
-  if (rest.O === 0) delete rest.O;
-  if (Object.keys(rest).length < 2) return null;
-  const anion = solveSpecies({ f: sp.f.slice(cation[1].length), counts: rest, charge: sp.charge - 1, state: '' });
-  if (!isPlausible(anion) || (has(anion.on, 'O') && anion.on.O !== -2)) return null;
-  // O keeps its place from the anion, or follows N when only the cation has oxygen (NOBF4).
-  const on = { ...anion.on, N };
-  on.O = -2;
-  return { sp, on, how: [SAY.nitrogenOxoCation(name, N), ...anion.how], split: anion.split };
-}
-
-// B in BPO4: the usual negative value of its partner left it beyond its range, but it has one
-// usual value only.
-function onlyUsualValue(sp, symbols, general) {
-  if (general.how.at(-1) !== SAY.outOfRange) return null;
-  const symbol = symbols.find((s) => general.on[s] === null);
-  if (!has(XOK, symbol) || XOK[symbol].length !== 1) return null;
-  const value = XOK[symbol][0];
-  const result = solveByRules(sp, symbols, { values: { [symbol]: value }, step: SAY.onlyUsualValue(symbol, value) });
-  return isPlausible(result) ? result : null;
-}
-
-function solveSpecies(sp) {
-  const symbols = Object.keys(sp.counts);
-  if (symbols.length === 1) return singleElement(sp, symbols[0]);
-  const carbonyl = metalCarbonyl(sp);
-  if (carbonyl) return carbonyl;
-  const general = solveByRules(sp, symbols, null);
-  return cyanideSalt(sp, symbols, general) ?? nitrogenOxoCationSalt(sp, general)
-    ?? onlyUsualValue(sp, symbols, general) ?? general;
-}
-
-/** The rule engine for one species: { on, how }, or null for the electron. */
-export function oxCore(sp) {
-  if (sp.e) return null;
-  return strip(solveSpecies(sp));
-}
-
-function singleSets(on, split = {}) {
+function singleSets(on, split) {
   const sets = {};
   for (const symbol of Object.keys(on)) sets[symbol] = split[symbol] ?? [on[symbol]];
   return sets;
 }
 
-function bleachingPowder() {
-  return {
-    on: { Ca: 2, O: -2, Cl: 0 },
-    how: [SAY.bleachingPowder],
-    sets: { Ca: [2], O: [-2], Cl: [-1, 1] },
-  };
+// The sentences for people, and beside each the id of the rule behind it.
+function published({ on, how, split }) {
+  return { on, how: how.map((s) => s.text), sets: singleSets(on, split), rules: how.map((s) => s.id) };
 }
 
-// N or H found both in the NH4+ unit and in the anion: both values listed, the average shown.
-function blend(result, symbol, unitValue, unitAtoms, anionAtoms, allAtoms) {
-  const inAnion = result.on[symbol] ?? null;
-  result.sets[symbol] = [unitValue, inAnion];
-  const average = inAnion === null ? null : (unitValue * unitAtoms + inAnion * anionAtoms) / allAtoms;
-  result.on[symbol] = Number.isFinite(average) ? average : null;
-  if (inAnion !== null && !Number.isFinite(average)) result.how.push(SAY.tooLarge(symbol));
-}
-
-function ammoniumSalt(sp) {
-  const salt = AMMONIUM_SALT.exec(sp.f);
-  if (!salt) return null;
-  const units = salt[1] === undefined ? 1 : Number(salt[1]);
-  const rest = { ...sp.counts, N: sp.counts.N - units, H: sp.counts.H - 4 * units };
-  for (const symbol of ['N', 'H']) if (rest[symbol] === 0) delete rest[symbol];
-  if (Object.keys(rest).length === 0) return null;
-  const anion = solveSpecies({ f: sp.f.slice(salt[0].length), counts: rest, charge: sp.charge - units, state: '' });
-  const result = { on: { ...anion.on }, how: [SAY.ammoniumUnit, ...anion.how], sets: singleSets(anion.on, anion.split) };
-  const nitrogenInAnion = has(rest, 'N');
-  if (nitrogenInAnion) {
-    blend(result, 'N', -3, units, rest.N, sp.counts.N);
-  } else {
-    result.on.N = -3;
-    result.sets.N = [-3];
-  }
-  if (has(rest, 'H')) {
-    blend(result, 'H', 1, 4 * units, rest.H, sp.counts.H);
-  } else {
-    result.on.H = 1;
-    result.sets.H = [1];
-  }
-  // When the anion's N could not be settled its own step already says so; there is no average.
-  if (nitrogenInAnion && result.sets.N[1] !== null) result.how.push(SAY.nitrogenInTwoStates(result.sets.N[1], result.on.N));
+// Records compared field by field keep their documented fields only: the ids stand beside them.
+function withHiddenRules(result, rules) {
+  Object.defineProperty(result, 'rules', { value: rules });
   return result;
 }
 
+/** The rule engine for one species: { on, how } (and rules, the steps' ids), or null for the electron. */
+export function oxCore(sp) {
+  if (sp.e) return null;
+  const { on, how } = solveSpecies(sp, false);
+  return withHiddenRules({ on, how: how.map((s) => s.text) }, how.map((s) => s.id));
+}
+
 /**
- * Oxidation numbers of a species with the reasoning: { on, how, sets }. Never throws; an
- * element the rules cannot settle is null, and elements no rule reaches are left out.
+ * Oxidation numbers of a species with the reasoning: { on, how, sets, rules }, `rules` holding
+ * the id of each step's rule. Never throws; an element the rules cannot settle is null, and
+ * elements no rule reaches are left out.
  */
 export function oxNums(sp) {
-  if (BLEACHING_POWDER.has(sp.f)) return bleachingPowder();
-  const salt = ammoniumSalt(sp);
-  if (salt) return salt;
-  if (sp.e) return { on: {}, how: [], sets: {} };
-  const whole = solveSpecies(sp);
-  return { on: whole.on, how: whole.how, sets: singleSets(whole.on, whole.split) };
+  if (sp.e) return withHiddenRules({ on: {}, how: [], sets: {} }, []);
+  return published(solveSpecies(sp, true));
 }

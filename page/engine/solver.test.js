@@ -20,17 +20,17 @@ test('worked results: values in the order assigned and every step word for word'
 // Where the general rules gave textbook compounds wrong values, a correction with its own step;
 // beside them, formulas the corrections look at but leave with the steps they always had.
 const CORRECTED = [
-  ['Cu2SO4', 'O −2, Cu +1, S +6', [
+  ['Cu2SO4', 'O −2, S +6, Cu +1', [
     'O is −2 (usual).',
-    'Cu takes its charge +1 here: the rest of the formula is the familiar ion SO₄²⁻, while Cu +2 would leave S at +4.',
-    'Sum of oxidation numbers = charge (0): S + 2×(+1) + 4×(−2) = 0 → S = +6.']],
+    'The rest of the formula is the familiar ion SO₄²⁻, with its charge; in it S is +6.',
+    'Sum of oxidation numbers = charge (0): 2 × Cu + (+6) + 4×(−2) = 0 → Cu = +1.']],
   ['CrO2Cl2', 'O −2, Cr +6, Cl −1', [
     'O is −2 (usual).',
     'Cr takes its charge +6 here: in an oxohalide Cl is bound to the metal as a halide, so it is −1.',
     'Sum of oxidation numbers = charge (0): 2 × Cl + (+6) + 2×(−2) = 0 → Cl = −1.']],
-  ['SnS2', 'Sn +4, S −2', [
-    'Sn takes its charge +4 here: that leaves S at −2, a more usual value for S than the −1 that Sn +2 would leave.',
-    'Sum of oxidation numbers = charge (0): 2 × S + (+4) = 0 → S = −2.']],
+  ['SnS2', 'S −2, Sn +4', [
+    'S is −2 here: bonded to a metal and to no oxygen, it is a sulfide, its usual negative value (rule 9).',
+    'Sum of oxidation numbers = charge (0): Sn + 2×(−2) = 0 → Sn = +4.']],
   ['K[Au(CN)2]', 'K +1, C +2, N −3, Au +1', [
     'K (group 1) is +1.', 'CN⁻ (cyanide) counts as a unit: C +2, N −3.',
     'Sum of oxidation numbers = charge (0): Au + (+1) + 2×(+2) + 2×(−3) = 0 → Au = +1.']],
@@ -63,9 +63,10 @@ const CORRECTED = [
   ['VOCl3', 'O −2, V +5, Cl −1', [
     'O is −2 (usual).', 'V takes its usual charge +5 here (the rest of the formula is a familiar ion).',
     'Sum of oxidation numbers = charge (0): 3 × Cl + (+5) + (−2) = 0 → Cl = −1.']],
-  ['Cr(IO4)2', 'O −2, Cr +2, I +7', [
-    'O is −2 (usual).', 'Cr takes its usual charge +2 here (the rest of the formula is a familiar ion).',
-    'Sum of oxidation numbers = charge (0): 2 × I + (+2) + 8×(−2) = 0 → I = +7.']],
+  ['Cr(IO4)2', 'O −2, I +7, Cr +2', [
+    'O is −2 (usual).',
+    'The rest of the formula is the familiar ion IO₄⁻, with its charge; in it I is +7.',
+    'Sum of oxidation numbers = charge (0): Cr + 2×(+7) + 8×(−2) = 0 → Cr = +2.']],
   ['NOCl', 'O −2, Cl −1, N +3', [
     'O is −2 (usual).',
     'Cl is the most electronegative of the remaining elements, so it takes its usual negative value −1.',

@@ -22,10 +22,10 @@ export const WORKED = [
     'NH₄⁺ is treated as a unit: N −3, H +1.', 'O is −2 (usual).',
     'Sum of oxidation numbers = charge (-1): N + 3×(−2) = -1 → N = +5.',
     'So this compound has N in two states: −3 (in NH₄⁺) and +5 (in the anion); +1 is only the average.']],
-  ['K4[Fe(CN)6]', 'K +1, Fe +2, N −3, C +2', [
-    'K (group 1) is +1.', 'Fe takes its usual charge +2 here.',
-    'N is the most electronegative of the remaining elements, so it takes its usual negative value −3.',
-    'Sum of oxidation numbers = charge (0): 6 × C + 4×(+1) + (+2) + 6×(−3) = 0 → C = +2.']],
+  ['K4[Fe(CN)6]', 'K +1, C +2, N −3, Fe +2', [
+    'K (group 1) is +1.',
+    'CN⁻ (cyanide) counts as a unit: C +2, N −3.',
+    'Sum of oxidation numbers = charge (0): Fe + 4×(+1) + 6×(+2) + 6×(−3) = 0 → Fe = +2.']],
   ['CrO5', 'O −6/5, Cr +6', [
     'O is −2 (usual).',
     'Sum of oxidation numbers = charge would give Cr +10, above its maximum of +6. So the ion contains 2 peroxo (O–O) groups: Cr is +6, 4 O atoms are −1 and the other 1 are −2 (average O −6/5).']],
@@ -44,12 +44,12 @@ export const WORKED = [
   ['FeS2', 'Fe +2, S −1', [
     'Fe takes its usual charge +2 here (the rest of the formula is a familiar ion).',
     'Sum of oxidation numbers = charge (0): 2 × S + (+2) = 0 → S = −1.']],
-  ['Hg2Cl2', 'Hg +1, Cl −1', [
-    'Hg takes its usual charge +1 here (the rest of the formula is a familiar ion).',
-    'Sum of oxidation numbers = charge (0): 2 × Cl + 2×(+1) = 0 → Cl = −1.']],
-  ['SnCl4', 'Sn +4, Cl −1', [
-    'Sn takes its usual charge +4 here (the rest of the formula is a familiar ion).',
-    'Sum of oxidation numbers = charge (0): 4 × Cl + (+4) = 0 → Cl = −1.']],
+  ['Hg2Cl2', 'Cl −1, Hg +1', [
+    'Cl is −1 here: bonded to a metal and to no oxygen, it is a halide (rule 8).',
+    'Sum of oxidation numbers = charge (0): 2 × Hg + 2×(−1) = 0 → Hg = +1.']],
+  ['SnCl4', 'Cl −1, Sn +4', [
+    'Cl is −1 here: bonded to a metal and to no oxygen, it is a halide (rule 8).',
+    'Sum of oxidation numbers = charge (0): Sn + 4×(−1) = 0 → Sn = +4.']],
   ['LiAlH4', 'Li +1, Al +3, H −1', ['Li (group 1) is +1.', 'Al is +3.', 'H with a metal (metal hydride) is −1.']],
   ['NaBH4', 'Na +1, H −1, B +3', [
     'Na (group 1) is +1.', 'H is −1 here: B, Si and Ge are less electronegative than H.',
@@ -70,10 +70,10 @@ export const WORKED = [
     'Sum of oxidation numbers = charge (0): C + 4×(+1) + (−2) = 0 → C = −2.']],
   ['NH4^+', 'H +1, N −3', [
     'H is +1 with nonmetals.', 'Sum of oxidation numbers = charge (1): N + 4×(+1) = 1 → N = −3.']],
-  ['K3[Fe(CN)6]', 'K +1, Fe +3, N −3, C +2', [
-    'K (group 1) is +1.', 'Fe takes its usual charge +3 here.',
-    'N is the most electronegative of the remaining elements, so it takes its usual negative value −3.',
-    'Sum of oxidation numbers = charge (0): 6 × C + 3×(+1) + (+3) + 6×(−3) = 0 → C = +2.']],
+  ['K3[Fe(CN)6]', 'K +1, C +2, N −3, Fe +3', [
+    'K (group 1) is +1.',
+    'CN⁻ (cyanide) counts as a unit: C +2, N −3.',
+    'Sum of oxidation numbers = charge (0): Fe + 3×(+1) + 6×(+2) + 6×(−3) = 0 → Fe = +3.']],
   ['CaOCl2', 'Ca +2, O −2, Cl 0', [
     'Bleaching powder is Ca²⁺ with one Cl⁻ and one OCl⁻ (hypochlorite) ion, so its two Cl atoms differ: −1 in Cl⁻ and +1 in OCl⁻ (0 is only the average).']],
   ['Ni(CO)4', 'Ni 0, C +2, O −2', [

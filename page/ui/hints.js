@@ -5,6 +5,7 @@
 import { B, F } from './frame.js';
 import { caretCharge, formulaText } from './formula-text.js';
 import { valuesOf } from './result-values.js';
+import { PEROXIDE_METALS } from '../engine/metal-groups.js';
 
 const MAX_SUGGESTIONS = 2;
 // Hints are worked out on every keystroke; a pasted wall of text gets none.
@@ -12,14 +13,9 @@ const MAX_TEXT = 60;
 const TOLERANCE = 1e-9;
 // The charges tried on a formula typed without one: smallest size first, negative first.
 const CHARGES_TO_TRY = [-1, 1, -2, 2, -3, 3, -4, 4];
-// The solver's own words when it explains a sum above an element's maximum by O–O groups.
-const PEROXO_STEP = 'peroxo (O–O) group';
 // Neutral compounds that really do hold O–O groups: for these the peroxo reading is the right
 // one, not a sign of a charge left off. Keyed by element counts, so CrO(O2)2 counts as CrO5.
 const PEROXO_COMPOUNDS = new Set(['Cr1O5', 'H2O5S1', 'H2O8S2', 'H3O5P1', 'H4O8P2', 'H1N1O4']);
-// Metals whose compounds with O–O groups are everyday peroxides, superoxides and ozonides
-// (ZnO2, BaO2): for these the O–O reading is no sign of a charge left off.
-const PEROXIDE_METALS = new Set(['Li', 'Na', 'K', 'Rb', 'Cs', 'Be', 'Mg', 'Ca', 'Sr', 'Ba', 'Zn', 'Cd', 'Hg']);
 // Single-letter symbols that an all-capitals slip produces (CUSO4 is C, U, S, O) and that
 // homework seldom means.
 const SELDOM_MET = new Set(['U', 'V', 'W', 'Y']);
@@ -90,7 +86,7 @@ const countsKey = (counts) => Object.keys(counts).sort().map((s) => `${s}${count
 const readingKey = ({ species }) => `${countsKey(species.counts)}|${species.charge}`;
 
 function assumesPeroxo({ species, result }) {
-  return result.how.some((step) => step.includes(PEROXO_STEP)) && !PEROXO_COMPOUNDS.has(countsKey(species.counts));
+  return result.rules.includes('peroxo') && !PEROXO_COMPOUNDS.has(countsKey(species.counts));
 }
 
 // The first value, in the solver's order, that lies outside its element's known range.

@@ -10,7 +10,8 @@ import { initStates } from './states.js';
 import { initPractice, parseAns } from './practice.js';
 import { initWorksheet } from './worksheet.js';
 import { PR } from './practice-list.js';
-import { ensureQuiz, initQuiz, QG, RX } from './quiz.js';
+import { ensureQuiz, initQuiz, QG } from './quiz.js';
+import { equationsAt } from './equation-list.js';
 import { initTabs, openTab } from './tabs.js';
 import { initDownload } from './download.js';
 import { initExamples } from './examples.js';
@@ -36,7 +37,7 @@ try {
   initExamples();
   initTabStripCue();
   initSkipLink();
-  window.ON = { _t: { PR, QG, RX, parseAns }, open: openTab };
+  window.ON = { _t: { PR, QG, RX: equationsAt(0), parseAns }, open: openTab };
 } finally {
   document.documentElement.classList.add('ready');
 }

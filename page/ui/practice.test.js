@@ -1,8 +1,9 @@
 import '../engine/index.js';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { parseAns, judge, candidates } from './practice.js';
-import { PR } from './practice-list.js';
+import { parseAns, judge } from './answer-reading.js';
+import { candidates } from './practice-questions.js';
+import { formulasAt, PR } from './practice-list.js';
 
 const B = globalThis.BAL;
 const solved = (f) => B.oxNums(B.parseSpecies(f));
@@ -40,9 +41,9 @@ test('judging allows rounding noise, and a decimal rounded to two places or more
 });
 
 test('every practice formula offers a question, and fixed-rule elements only where they are the point', () => {
-  const O_FORMULAS = ['H2O2', 'Na2O2', 'KO2', 'OF2'];
+  const O_FORMULAS = ['H2O2', 'Na2O2', 'KO2', 'OF2', 'BaO2'];
   const H_FORMULAS = ['NaH', 'CaH2', 'LiAlH4', 'NaBH4', 'SiH4'];
-  for (const f of PR) {
+  for (const f of formulasAt(0)) {
     const found = candidates(f, solved(f));
     assert.ok(found.length > 0, `${f} has no candidate`);
     assert.equal(found.includes('O'), O_FORMULAS.includes(f), `O in ${f}`);
@@ -65,4 +66,12 @@ test('an element with two environments is never asked', () => {
   const result = { on: { N: 1, H: 1, O: -2 }, sets: { N: [-3, 5], H: [1], O: [-2] } };
   assert.deepEqual(candidates('NH4NO3', result), []);
   assert.deepEqual(candidates('X', { on: { C: null, S: 6 }, sets: { C: [null], S: [6] } }), ['S']);
+});
+
+test('the levels are graded lists: each formula in one level, the upper level the longest', () => {
+  const all = formulasAt(0);
+  assert.equal(new Set(all).size, all.length, 'a formula stands in two levels');
+  assert.ok(formulasAt(3).length > Math.max(formulasAt(1).length, formulasAt(2).length));
+  // Exceptions to the fixed rules belong to the upper level.
+  for (const f of ['H2O2', 'KO2', 'OF2', 'NaH', 'Fe3O4', 'K4[Fe(CN)6]', 'Pb3O4']) assert.ok(formulasAt(3).includes(f), f);
 });

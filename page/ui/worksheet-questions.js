@@ -1,23 +1,31 @@
-// The questions of a printed worksheet and their answer key, drawn the way the practice pane
-// draws its questions, but never the same formula twice on one sheet.
-import { B, F } from './frame.js';
-import { PR } from './practice-list.js';
-import { questionFor } from './practice.js';
+// The questions of a printed worksheet and their answer key: one topic and level, drawn the way
+// practice draws them, in one or two versions (A and B, for neighbours) that share no source, so
+// no formula or equation comes twice on a sheet or across its versions.
+import { questionOn, sourcesOf } from './practice-questions.js';
+import { shuf } from './random.js';
 
-function takeAny(list) {
-  return list.splice(Math.floor(Math.random() * list.length), 1)[0];
-}
+const VERSION_NAMES = ['A', 'B'];
 
-// Each item: the formula text, the asked element's symbol, the formula's markup, the value as
-// oxidation-number text and the solver's explanation sentences.
-export function drawWorksheet(size) {
-  const unused = PR.slice();
+// Questions on the given sources, up to size, skipping a source that offers none.
+function questionsFrom(topic, sources, size) {
   const items = [];
-  while (items.length < size && unused.length) {
-    const drawn = questionFor(takeAny(unused));
-    if (!drawn) continue;
-    const { question: { f, s, r }, symbol } = drawn;
-    items.push({ f, symbol, markup: B.fHTML(s), value: F(r.on[symbol]), how: r.how });
+  for (const source of sources) {
+    if (items.length === size) break;
+    const question = questionOn(topic, source);
+    if (question) items.push(question);
   }
   return items;
+}
+
+/**
+ * Sheets of up to size questions: [{ version, items }], one per version asked for; version is
+ * null for a single sheet. Each version draws from its own share of the sources.
+ */
+export function drawWorksheet({ topic, level, size, versions = 1 }) {
+  const sources = shuf(sourcesOf(topic, level));
+  const share = Math.floor(sources.length / versions);
+  return Array.from({ length: versions }, (_, k) => ({
+    version: versions > 1 ? VERSION_NAMES[k] : null,
+    items: questionsFrom(topic, sources.slice(k * share, (k + 1) * share), size),
+  }));
 }

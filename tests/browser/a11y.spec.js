@@ -39,7 +39,7 @@ for (const colorScheme of ['light', 'dark']) {
       expect(await findings(page, '#pane-eq')).toEqual([]);
     });
 
-    test('panes after use: an error, a hint, a warning, feedback, an answered question, the score', async ({ page }) => {
+    test('panes after use: an error, a hint, a warning, a wrong answer and its working, an answered question, the score', async ({ page }) => {
       await openPage(page);
       await page.getByLabel('Formula').fill('Xx');
       await expect(page.locator('#cOut .err')).toBeVisible();
@@ -52,9 +52,13 @@ for (const colorScheme of ['light', 'dark']) {
       expect(await findings(page, '#pane-calc')).toEqual([]);
 
       await page.getByRole('button', { name: 'Practice', exact: true }).click();
-      await page.getByLabel('Your answer').fill('1');
+      await page.getByLabel('Topic').selectOption({ label: 'Oxidising and reducing agent' });
+      await page.getByLabel('Your answer').fill('Xe');
       await page.getByLabel('Your answer').press('Enter');
-      await expect(page.locator('#pFb p')).toHaveCount(2);
+      await expect(page.getByRole('button', { name: 'Show working' })).toBeVisible();
+      expect(await findings(page, '#pane-practice')).toEqual([]);
+      await page.getByRole('button', { name: 'Show working' }).click();
+      await expect(page.locator('#pFb .badt')).toContainText('agent');
       expect(await findings(page, '#pane-practice')).toEqual([]);
 
       await page.getByRole('button', { name: 'Quiz', exact: true }).click();

@@ -10,8 +10,8 @@ const TYPED = [
   ['O2', [['O', '0']], 'Check: 2 × (0) = 0 = charge 0'],
   ['Fe3O4', [['O', '−2'], ['Fe', '+8/3']], 'Check: 4 × (−2) + 3 × (+8/3) = 0 = charge 0'],
   ['NH4NO3', [['O', '−2'], ['N', '−3 / +5'], ['H', '+1']], 'Check: 3 × (−2) + 2 × (+1) + 4 × (+1) = 0 = charge 0'],
-  ['K4[Fe(CN)6]', [['K', '+1'], ['Fe', '+2'], ['N', '−3'], ['C', '+2']],
-    'Check: 4 × (+1) + (+2) + 6 × (−3) + 6 × (+2) = 0 = charge 0'],
+  ['K4[Fe(CN)6]', [['K', '+1'], ['C', '+2'], ['N', '−3'], ['Fe', '+2']],
+    'Check: 4 × (+1) + 6 × (+2) + 6 × (−3) + (+2) = 0 = charge 0'],
   ['CrO5', [['O', '−6/5'], ['Cr', '+6']], 'Check: 5 × (−6/5) + (+6) = 0 = charge 0'],
   ['CO5', [['O', '−2'], ['C', '?']], 'Check: 5 × (−2) = −10 ≠ charge 0'],
   ['NaH2', [['Na', '+1'], ['H', '−1']], 'Check: (+1) + 2 × (−1) = −1 ≠ charge 0'],
@@ -165,7 +165,7 @@ test.describe('calculator', () => {
     await expect(output(page).locator('p.warn')).toHaveCount(0);
     await suggestions(page).click();
     await expect(input(page)).toHaveValue('[Fe(CN)6]^4-');
-    await expect(output(page).locator('.onb .el')).toHaveText(['Fe', 'N', 'C']);
+    await expect(output(page).locator('.onb .el')).toHaveText(['C', 'N', 'Fe']);
     await expect(output(page).locator('.onb .v')).toHaveText(['+2', '−3', '+2']);
   });
 

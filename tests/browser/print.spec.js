@@ -53,26 +53,58 @@ test.describe('print', () => {
       await page.getByRole('button', { name: 'Print a worksheet' }).click();
       expect(await page.evaluate(() => window.printCalls)).toBe(1);
 
-      const questions = await page.locator('#pSheet > ol > li').allTextContents();
+      const questions = await page.locator('#pSheet ol.questions > li').allTextContents();
       const answers = await page.locator('#pSheet .key li').allTextContents();
       expect(questions).toHaveLength(size);
       expect(new Set(questions).size).toBe(size);
       expect(answers).toHaveLength(size);
+      // Room for the working under every question.
+      await expect(page.locator('#pSheet ol.questions > li .work')).toHaveCount(size);
 
       const pages = await printedPages(page, testInfo);
       const keyFrom = pages.findIndex((text) => text.includes('Answer key'));
       expect(keyFrom).toBeGreaterThan(0);
-      if (size === 10) expect(pages).toHaveLength(2);
       const sheet = squeeze(pages.slice(0, keyFrom).join(''));
       const key = squeeze(pages.slice(keyFrom).join(''));
       expect(squeeze(pages[keyFrom]).startsWith('Answerkey')).toBe(true);
       expect(key).not.toContain(squeeze(QUESTION_START));
       for (const question of questions) expect(sheet).toContain(squeeze(question));
       for (const answer of answers) expect(key).toContain(squeeze(answer));
-      expect(answers[0]).toMatch(/^\w+ in .+: [+−]?\d+(\/\d+)?\. .+\.$/);
+      expect(answers[0]).toMatch(/^\w+ is [+−]?\d+(\/\d+)?\. .+\.$/);
       for (const text of [...FRAME_TEXTS, 'Print a worksheet', 'Check']) expect(pages.join(''), text).not.toContain(text);
     });
   }
+
+  test('versions A and B, chosen by keyboard with a topic and level, share no equation; each starts a page', async ({ page }, testInfo) => {
+    await page.addInitScript(() => { window.print = () => {}; });
+    await openPage(page, '#practice');
+    for (const [label, name] of [['Topic', 'Oxidising and reducing agent'], ['Level', 'Level 3'], ['Versions', 'A and B']]) {
+      const select = page.getByLabel(label, { exact: true });
+      await select.focus();
+      while ((await select.locator('option:checked').textContent()) !== name) await page.keyboard.press('ArrowDown');
+    }
+    await page.keyboard.press('Tab');
+    await expect(page.getByRole('button', { name: 'Print a worksheet' })).toBeFocused();
+    await page.keyboard.press('Enter');
+
+    const sheets = page.locator('#pSheet .sheetpage');
+    await expect(sheets.locator('h2')).toHaveText(['Worksheet: Oxidising and reducing agent', 'Worksheet: Oxidising and reducing agent']);
+    await expect(sheets.locator('h2 + p')).toHaveText(['Version A · Level 3', 'Version B · Level 3']);
+    const [a, b] = await Promise.all([0, 1].map((k) => sheets.nth(k).locator('ol.questions > li > span').allTextContents()));
+    expect(a.length).toBeGreaterThan(0);
+    expect(b).toHaveLength(a.length);
+    const equationOf = (text) => text.replace(/^Which species is the \w+ agent in /, '');
+    expect(new Set([...a, ...b].map(equationOf)).size).toBe(a.length + b.length);
+    await expect(page.locator('#pSheet .key h3')).toHaveText(['Version A', 'Version B']);
+    await expect(page.locator('#pSheet .key li')).toHaveCount(a.length + b.length);
+
+    const pages = await printedPages(page, testInfo);
+    const startOf = (text) => pages.findIndex((printed) => squeeze(printed).includes(squeeze(text)));
+    expect(squeeze(pages[startOf('Version B · Level 3')]).startsWith(squeeze('Worksheet'))).toBe(true);
+    expect(startOf('Version B · Level 3')).toBeGreaterThan(startOf('Version A · Level 3'));
+    expect(squeeze(pages[startOf('Answer key')]).startsWith('Answerkey')).toBe(true);
+    expect(startOf('Answer key')).toBeGreaterThan(startOf('Version B · Level 3'));
+  });
 
   test('once printing is over, the pane prints as itself again', async ({ page }, testInfo) => {
     await page.addInitScript(() => { window.print = () => window.dispatchEvent(new Event('afterprint')); });

@@ -1,42 +1,83 @@
 // Whole quizzes played to the score screen, by mouse and by keyboard.
 import { test, expect, openPage } from './page.js';
 
-// Each concept question with its right answer; values use U+2212 "−".
-const CONCEPT_ANSWERS = {
-  'Oxidation is…': 'loss of electrons (oxidation number increases)',
-  'Reduction is…': 'gain of electrons (oxidation number decreases)',
-  'The oxidation number of any free element (Fe, O₂, S₈) is…': '0',
-  'The sum of oxidation numbers in a polyatomic ion equals…': 'the charge of the ion',
-  'In a peroxide such as H₂O₂, oxygen is…': '−1',
-  'In metal hydrides such as NaH, hydrogen is…': '−1',
-  'Fluorine in compounds is always…': '−1',
-  'In OF₂, oxygen is…': '+2',
-};
+// Each concept question with its right answer, as the textbook has it; values use U+2212 "−".
+const CONCEPT_ANSWERS = Object.fromEntries([
+  ['Oxidation is…', 'loss of electrons'],
+  ['Reduction is…', 'gain of electrons'],
+  ['When an atom is oxidised, its oxidation number…', 'rises'],
+  ['When an atom is reduced, its oxidation number…', 'falls'],
+  ['The oxidising agent in a reaction is itself…', 'reduced'],
+  ['The reducing agent in a reaction is itself…', 'oxidised'],
+  ['The oxidation number of any free element (Fe, O₂, S₈) is…', '0'],
+  ['The sum of oxidation numbers in a polyatomic ion equals…', 'the charge of the ion'],
+  ['The sum of oxidation numbers in a neutral compound is…', 'zero'],
+  ['In a monatomic ion such as Fe³⁺, the oxidation number equals…', 'the charge of the ion'],
+  ['In a peroxide such as H₂O₂, oxygen is…', '−1'],
+  ['In a superoxide such as KO₂, oxygen is…', '−½'],
+  ['In an ozonide such as KO₃, oxygen is…', '−⅓'],
+  ['In metal hydrides such as NaH, hydrogen is…', '−1'],
+  ['In NaBH₄, hydrogen is…', '−1'],
+  ['Hydrogen bonded to a nonmetal, as in HCl or NH₃, is…', '+1'],
+  ['Fluorine in compounds is always…', '−1'],
+  ['In OF₂, oxygen is…', '+2'],
+  ['In O₂F₂, oxygen is…', '+1'],
+  ['Group 1 metals such as Na and K in their compounds are…', '+1'],
+  ['Group 2 metals such as Mg and Ca in their compounds are…', '+2'],
+  ['Aluminium in its compounds is…', '+3'],
+  ['Chlorine in NaCl is…', '−1'],
+  ['Chlorine in ClO₃⁻ is…', '+5'],
+  ['In ICl, iodine is…', '+1'],
+  ['When two rules for oxidation numbers conflict, the one that wins is…', 'the earlier one'],
+  ['A fractional oxidation number such as +8/3 for Fe in Fe₃O₄ means…', 'an average over unlike atoms'],
+  ['The highest oxidation number of sulfur is…', '+6'],
+  ['The lowest oxidation number of nitrogen is…', '−3'],
+  ['The highest oxidation number of chlorine is…', '+7'],
+  ['In CrO₅, chromium is…', '+6'],
+  ['In NH₄NO₃, the two nitrogen atoms are…', '−3 and +5'],
+  ['In CH₄, carbon is…', '−4'],
+  ['In CH₃OH, carbon is…', '−2'],
+  ['In methanal, HCHO, carbon is…', '0'],
+  ['Iron(III) chloride holds iron in the oxidation state…', '+3'],
+  ['A reaction is a redox reaction when…', 'some element changes its oxidation number'],
+  ['Which of these is not a redox reaction?', 'NaOH + HCl → NaCl + H₂O'],
+  ['Under the older definitions, oxidation was…', 'gain of oxygen or loss of hydrogen'],
+  ['In 2Na + Cl₂ → 2NaCl, sodium is…', 'oxidised'],
+  ['In Zn + Cu²⁺ → Zn²⁺ + Cu, the oxidising agent is…', 'Cu²⁺'],
+  ['H₂O₂ and SO₂ can act as oxidising or as reducing agents because…', 'the element is in an intermediate state'],
+  ['In a balanced redox equation, the electrons lost in oxidation…', 'equal those gained in reduction'],
+  ['In a reduction half-equation, the electrons are written on…', 'the left side'],
+  ['Which of these is a typical strong oxidising agent?', 'MnO₄⁻'],
+  ['Which of these is a typical strong reducing agent?', 'Zn'],
+]);
 
 const body = (page) => page.locator('#quizBody');
 const status = (page) => body(page).locator('p.muted');
 const options = (page) => body(page).locator('.qopts button.qo');
 const nextButton = (page) => body(page).locator('.qfb button');
 
-// Reads the question on screen and works out its kind and right option independently of the quiz.
+// Reads the question on screen and works out its kind and right option independently of the
+// quiz: values and agents by the engine, concepts from the fixed answers above.
 function currentQuestion(page) {
   return page.evaluate((concepts) => {
     const markup = document.querySelector('#quizBody h3.qq').innerHTML;
+    const asText = (html) => Object.assign(document.createElement('span'), { innerHTML: html }).textContent;
     const value = /^Oxidation number of <b>(\w+)<\/b> in (.+)\?$/.exec(markup);
     if (value) {
       const formula = window.ON._t.PR.find((f) => BAL.fHTML(BAL.parseSpecies(f)) === value[2]);
-      return { kind: 'value', symbol: value[1], right: BAL.fmtON(BAL.oxNums(BAL.parseSpecies(formula)).on[value[1]]) };
+      return { kind: 'value', right: BAL.fmtON(BAL.oxNums(BAL.parseSpecies(formula)).on[value[1]]) };
     }
     const agent = /^In (.+), which is the <b>(oxidising|reducing) agent<\/b>\?$/.exec(markup);
     if (agent) {
-      // The equation is shown balanced, with the coefficients written in the table's text.
       const coefficients = (side) => side.trim().split(' + ').map((term) => Number(/^\d*/.exec(term)[0] || 1));
-      const row = window.ON._t.RX.find(([equation]) => {
-        const { L, R } = BAL.parseEquation(equation);
-        const [left, right] = equation.split('->').map(coefficients);
-        return BAL.eqHTML(L, R, left, right) === agent[1];
-      });
-      return { kind: 'agent', right: agent[2] === 'oxidising' ? row[2] : row[1], offered: [row[1], row[2]] };
+      for (const text of window.ON._t.RX) {
+        const { L, R } = BAL.parseEquation(text);
+        const [cl, cr] = text.split('->').map(coefficients);
+        if (BAL.eqHTML(L, R, cl, cr) !== agent[1]) continue;
+        const redox = BAL.redox(L, R, cl, cr);
+        const index = redox[agent[2] === 'oxidising' ? 'oxidisingAgents' : 'reducingAgents'][0];
+        return { kind: 'agent', right: asText(BAL.fHTML(L[index])) };
+      }
     }
     return { kind: 'concept', right: concepts[markup] };
   }, CONCEPT_ANSWERS);
@@ -55,8 +96,7 @@ async function playQuiz(page, chooseRight) {
     const texts = await options(page).allTextContents();
     expect(texts).toContain(shown.right);
     expect(new Set(texts).size).toBe(texts.length);
-    expect(texts.length).toBe(shown.kind === 'agent' ? 2 : 4);
-    if (shown.kind === 'agent') expect([...texts].sort()).toEqual([...shown.offered].sort());
+    expect(texts.length).toBe(4);
 
     const right = chooseRight(k);
     const clicked = options(page).nth(texts.findIndex((text) => (text === shown.right) === right));
@@ -95,7 +135,7 @@ test.describe('quiz', () => {
     await expect(body(page).locator('h3')).toHaveText('Score: 0 / 10');
     await expect(body(page).getByText('Answered wrongly:')).toBeVisible();
     await expect(body(page).locator('ul.missed li')).toHaveCount(10);
-    await expect(body(page).locator('ul.missed li').first()).toHaveText(/^(Oxidation number of|In|.+…).* Right answer: \S+/);
+    await expect(body(page).locator('ul.missed li').first()).toHaveText(/^.+[?…] Right answer: \S+/);
     const again = page.locator('#qAgain');
     await expect(again).toHaveText('New quiz');
     await expect(again).toHaveClass('btn pri');

@@ -1,7 +1,7 @@
 // Pictures of every pane for review: each at desktop width, the calculator also in the dark theme,
 // the calculator and the equations pane also at phone width.
 import { fileURLToPath } from 'node:url';
-import { test, expect, openPage } from './page.js';
+import { test, expect, openPage } from '../browser/page.js';
 
 const SHOTS = fileURLToPath(new URL('../../docs/screenshots/', import.meta.url));
 
@@ -21,7 +21,7 @@ const PANES = {
   practice: async (page) => {
     await page.getByLabel('Your answer').fill('+2');
     await page.getByLabel('Your answer').press('Enter');
-    await expect(page.locator('#pFb p')).toHaveCount(2);
+    await expect(page.locator('#pFb p').first()).toBeVisible();
   },
   quiz: async (page) => {
     await page.locator('#quizBody .qo').first().click();
