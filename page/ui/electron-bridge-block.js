@@ -1,0 +1,60 @@
+// The electron bridge in the Equations pane: the equation line with room kept above and below it
+// for the arcs, or, where they would not be legible, the same changes as a short list. The arcs
+// need the terms' places, which exist only once the browser has laid the line out; a resize
+// observer hands them over then, with the layout already done, so typing pays for no extra layout,
+// and it draws again whenever the line's width changes (a narrower window, zoom).
+import { B } from './frame.js';
+import { el } from './element.js';
+import { bridgeDrawing, changeLabel, electronSum } from './electron-bridge.js';
+
+// Paper (A4 less the page margins) is about this wide; a line reaching further may wrap there,
+// so on paper it is given the list instead.
+const PAPER_WIDTH = 680;
+
+const px = (value) => parseFloat(value) || 0;
+
+// The terms' boxes from the top left of the room's content, whatever room is kept round it now.
+function termBoxes(room) {
+  const frame = room.getBoundingClientRect();
+  const left = frame.left;
+  const top = frame.top + px(room.style.paddingTop);
+  const boxes = {};
+  for (const term of room.querySelectorAll('[data-k]')) {
+    const box = term.getBoundingClientRect();
+    boxes[term.dataset.k] = { left: box.left - left, right: box.right - left, top: box.top - top, bottom: box.bottom - top };
+  }
+  return boxes;
+}
+
+function changeList(analysis, L, R) {
+  const items = analysis.changes.map((change) =>
+    el('li', {}, el('span', { html: `${B.fHTML(L[change.from])} → ${B.fHTML(R[change.to])}` }), `: ${changeLabel(change)}`));
+  return el('ul', { class: 'bridgelist' }, ...items);
+}
+
+function draw(room, list, analysis, L, R) {
+  if (!room.isConnected || !room.clientWidth) return;
+  const boxes = termBoxes(room);
+  const contentHeight = room.clientHeight - px(room.style.paddingTop) - px(room.style.paddingBottom);
+  const drawing = bridgeDrawing(analysis, L, R, boxes, room.clientWidth);
+  room.querySelector('.bridgepic')?.remove();
+  list.hidden = Boolean(drawing);
+  room.classList.toggle('wide', Object.values(boxes).some((box) => box.right > PAPER_WIDTH));
+  room.style.paddingTop = `${drawing?.above ?? 0}px`;
+  room.style.paddingBottom = `${drawing ? Math.max(0, drawing.height - drawing.above - contentHeight) : 0}px`;
+  if (drawing) room.insertAdjacentHTML('afterbegin', drawing.svg);
+}
+
+/**
+ * The equation `line` (its species terms carrying their index in `data-k`) with the bridge of
+ * the engine's `analysis` of L → R, as blocks for the pane; the line alone where nothing changes.
+ */
+export function electronBridge(line, analysis, L, R) {
+  if (!analysis.redox) return [line];
+  const room = el('div', { class: 'bridge' }, line);
+  const list = changeList(analysis, L, R);
+  list.hidden = true;
+  new ResizeObserver(() => draw(room, list, analysis, L, R)).observe(room);
+  const sum = electronSum(analysis);
+  return [room, list, ...(sum ? [el('p', { class: 'muted small bridgesum' }, sum)] : [])];
+}
