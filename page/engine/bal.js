@@ -6,6 +6,7 @@ import { oxNums } from './solver.js';
 import { halfMethod } from './half-reaction.js';
 import { gcd, lcm } from './rational.js';
 import { redox } from './redox.js';
+import { atomOx } from './atom-ox.js';
 
 //! HVE equation balancing engine: parser, matrix balancer, oxidation numbers, half-reaction method
 // The order of the members is the engine's published interface; scripts that list it rely on it.
@@ -24,4 +25,5 @@ export const BAL = Object.freeze({
   gcd,
   lcm,
   redox,
+  atomOx,
 });

@@ -110,20 +110,28 @@ function addCounts(into, from, times) {
   for (const symbol of Object.keys(from)) into[symbol] = (into[symbol] ?? 0) + from[symbol] * times;
 }
 
-/** Reads one dot-separated part (multiplier removed) into element counts in order of appearance. */
-export function parseGroup(s) {
-  const stack = [{}];
+// Bond marks between atoms of a condensed structural formula (CH2=CH2, HC#CH): kept in the
+// structure, counted as nothing.
+const BOND_ORDER = { '=': 2, '#': 3 };
+
+// One dot-separated part read into counts in order of first appearance and, beside them, the
+// items as written: atoms { el, n }, bonds { bond }, bracket groups { open, items, n }.
+function readGroup(s) {
+  const stack = [{ counts: {}, items: [] }];
   let i = 0;
   while (i < s.length) {
     const c = s[i];
     if (c === '(' || c === '[') {
-      stack.push({});
+      stack.push({ counts: {}, items: [], open: c });
       i++;
     } else if (c === ')' || c === ']') {
       const end = digitRunEnd(s, i + 1);
       const group = stack.pop();
       if (stack.length === 0) throw new Error('Unbalanced brackets');
-      addCounts(stack[stack.length - 1], group, magnitude(s.slice(i + 1, end)));
+      const top = stack[stack.length - 1];
+      const n = magnitude(s.slice(i + 1, end));
+      addCounts(top.counts, group.counts, n);
+      top.items.push({ open: group.open, items: group.items, n });
       i = end;
     } else if (isUpper(c)) {
       const symbolEnd = isLower(s[i + 1]) ? i + 2 : i + 1;
@@ -131,8 +139,13 @@ export function parseGroup(s) {
       if (!ELX.has(symbol)) throw new Error(`Unknown element "${symbol}"`);
       const end = digitRunEnd(s, symbolEnd);
       const top = stack[stack.length - 1];
-      top[symbol] = (top[symbol] ?? 0) + magnitude(s.slice(symbolEnd, end));
+      const n = magnitude(s.slice(symbolEnd, end));
+      top.counts[symbol] = (top.counts[symbol] ?? 0) + n;
+      top.items.push({ el: symbol, n });
       i = end;
+    } else if (BOND_ORDER[c] && i > 0 && isUpper(s[i + 1] ?? '')) {
+      stack[stack.length - 1].items.push({ bond: BOND_ORDER[c] });
+      i++;
     } else {
       // Whole code point, so an emoji or other astral character is named intact.
       throw new Error(`Unexpected "${String.fromCodePoint(s.codePointAt(i))}" in ${s}`);
@@ -142,15 +155,26 @@ export function parseGroup(s) {
   return stack[0];
 }
 
-function countAtoms(formula) {
-  if (!formula.includes('.') && !isDigit(formula[0])) return parseGroup(formula);
+/** Reads one dot-separated part (multiplier removed) into element counts in order of appearance. */
+export const parseGroup = (s) => readGroup(s).counts;
+
+// Counts of the whole formula and its parts as written: { times, items } per dot-separated part.
+function readFormula(formula) {
+  if (!formula.includes('.') && !isDigit(formula[0])) {
+    const group = readGroup(formula);
+    return { counts: group.counts, parts: [{ times: 1, items: group.items }] };
+  }
   const counts = {};
+  const parts = [];
   for (const part of formula.split('.')) {
     const groupAt = digitRunEnd(part, 0);
     if (groupAt === part.length) continue;
-    addCounts(counts, parseGroup(part.slice(groupAt)), magnitude(part.slice(0, groupAt)));
+    const group = readGroup(part.slice(groupAt));
+    const times = magnitude(part.slice(0, groupAt));
+    addCounts(counts, group.counts, times);
+    parts.push({ times, items: group.items });
   }
-  return counts;
+  return { counts, parts };
 }
 
 /** Identity of a species wherever equal formulas count as one: formula and charge, e.g. MnO4|-1. */
@@ -171,5 +195,10 @@ export function parseSpecies(raw) {
   const read = readCharge(text);
   const f = read.text.replace(WHITESPACE, '');
   if (!f) throw new Error('Empty formula');
-  return { f, counts: countAtoms(f), charge: read.charge, state };
+  const { counts, parts } = readFormula(f);
+  const sp = { f, counts, charge: read.charge, state };
+  // Beside the documented fields, out of their way: records compared or copied field by field
+  // stay as they were.
+  Object.defineProperty(sp, 'parts', { value: parts });
+  return sp;
 }
