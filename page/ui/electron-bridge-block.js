@@ -26,9 +26,13 @@ function termBoxes(room) {
   return boxes;
 }
 
+// The water or hydrogen ions that balancing adds, where a change has no species of its own there.
+const MEDIUM_HTML = 'H<sub>2</sub>O or H<sup>+</sup>';
+
 function changeList(analysis, L, R) {
+  const formula = (sp) => (sp ? B.fHTML(sp) : MEDIUM_HTML);
   const items = analysis.changes.map((change) =>
-    el('li', {}, el('span', { html: `${B.fHTML(L[change.from])} → ${B.fHTML(R[change.to])}` }), `: ${changeLabel(change)}`));
+    el('li', {}, el('span', { html: `${formula(L[change.from])} → ${formula(R[change.to])}` }), `: ${changeLabel(change)}`));
   return el('ul', { class: 'bridgelist' }, ...items);
 }
 

@@ -17,6 +17,10 @@ const CHAR_WIDTH = 7.2;
 const SAME_ROW = 4;
 const ROLES = { oxidised: { verb: 'loses', words: 'Oxidised', band: 'above' }, reduced: { verb: 'gains', words: 'Reduced', band: 'below' } };
 
+// A change may come from or go to the water or hydrogen ions that balancing adds, with no species
+// of its own in the equation; the bridge then names them in words and draws no arc.
+const MEDIUM = 'water or hydrogen ions';
+
 const F = (value) => B.fmtON(value);
 const size = (value) => F(Math.abs(value)).replace('+', '');
 const plainFormula = (sp) => B.fHTML(sp).replace(/<[^>]*>/g, '');
@@ -33,8 +37,9 @@ function changeWords(change, L, R) {
   const each = Math.abs(change.after - change.before);
   const count = change.atoms > 1 ? `${size(each)} ${electronWord(each)} per atom for ${change.atoms} atoms`
     : `${size(each)} ${electronWord(each)}${change.atoms == null ? ' per atom' : ''}`;
-  return `${ROLES[change.role].words}: ${change.el}, from ${F(change.before)} in ${plainFormula(L[change.from])} `
-    + `to ${F(change.after)} in ${plainFormula(R[change.to])}, ${ROLES[change.role].verb} ${count}.`;
+  const where = (sp) => (sp ? plainFormula(sp) : MEDIUM);
+  return `${ROLES[change.role].words}: ${change.el}, from ${F(change.before)} in ${where(L[change.from])} `
+    + `to ${F(change.after)} in ${where(R[change.to])}, ${ROLES[change.role].verb} ${count}.`;
 }
 
 /** The electrons in all, as the bridge's caption states them, or '' when the engine gave no count. */
@@ -109,7 +114,7 @@ function bandMarkup(arcs, edgeOf, toward, levelY) {
 
 /**
  * The drawing over and under one equation line, or null where it cannot be drawn legibly (the
- * terms wrap onto several lines, a label is wider than the room). `boxes` maps each term's index
+ * terms wrap onto several lines, a label is wider than the room, a change has no species at one end). `boxes` maps each term's index
  * in the line (reactants first, then products) to its { left, right, top, bottom } in px from the
  * top left of the room the line stands in, `width` that room's width. Returns the SVG markup,
  * which starts `above` px higher than that room (the caller keeps this free for it), and its
@@ -123,8 +128,8 @@ export function bridgeDrawing(analysis, L, R, boxes, width) {
     return { index, role: change.role, band: ROLES[change.role].band, label, start, end,
       labelWidth: label.length * CHAR_WIDTH + 2 * LABEL_PAD, span: end - start };
   });
-  const used = arcs.flatMap((arc) => [boxes[arc.start], boxes[arc.end]]);
-  if (used.some((box) => !box)) return null;
+  if (analysis.changes.some((change) => change.from == null || change.to == null)) return null;
+  if (arcs.some((arc) => !boxes[arc.start] || !boxes[arc.end])) return null;
   const tops = Object.values(boxes).map((box) => box.top);
   if (Math.max(...tops) - Math.min(...tops) > SAME_ROW) return null;
   if (arcs.some((arc) => arc.labelWidth > width)) return null;

@@ -86,13 +86,20 @@ test('arcs run from the species before to the species after, oxidation above the
   }
 });
 
+// H2O2 + 2 H⁺ + 2 e⁻ → 2 H2O as an analysis whose change ends in the water balancing adds.
+const TO_MEDIUM = { redox: true, electrons: 2, changes: [
+  { el: 'O', role: 'reduced', before: -1, after: -2, from: 0, to: null, atoms: 2, electrons: 2 },
+] };
+
 test('no drawing where it could not be read', () => {
   const { L, R, analysis } = PERMANGANATE;
   const wrapped = { ...rowOf(6), 4: { left: 0, right: 120, top: 46, bottom: 74 } };
   const { 1: _, ...missing } = rowOf(6);
-  for (const [why, boxes, width] of [
-    ['the line wraps', wrapped, 900],
-    ['a term has no box', missing, 900],
-    ['a label is wider than the room', rowOf(6), 120],
-  ]) assert.equal(bridgeDrawing(analysis, L, R, boxes, width), null, why);
+  for (const [why, record, boxes, width] of [
+    ['the line wraps', analysis, wrapped, 900],
+    ['a term has no box', analysis, missing, 900],
+    ['a label is wider than the room', analysis, rowOf(6), 120],
+    ['a change has no species at one end', TO_MEDIUM, rowOf(6), 900],
+  ]) assert.equal(bridgeDrawing(record, L, R, boxes, width), null, why);
+  assert.match(bridgeText(TO_MEDIUM, side(['H2O2']), []), /from −1 in H2O2 to −2 in water or hydrogen ions, gains 1 electron per atom for 2 atoms\./);
 });

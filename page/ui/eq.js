@@ -6,6 +6,7 @@ import { openWith } from './navigate.js';
 import { redoxAnalysis } from './redox-analysis.js';
 import { independentReactions } from './independent-reactions.js';
 import { formulaText } from './formula-text.js';
+import { electronBridge } from './electron-bridge-block.js';
 
 const HALF_METHODS = [['acidic', 'Try half-reactions (acidic)'], ['basic', 'Try half-reactions (basic)']];
 const NOT_REDOX = 'No element changes oxidation number: this is not a redox reaction.';
@@ -114,7 +115,7 @@ function checkBlocks(L, R, cl, cr) {
 
 function resultBlocks(L, R, cl, cr) {
   return [
-    equationLine(L, R, cl, cr),
+    ...electronBridge(equationLine(L, R, cl, cr), B.redox(L, R, cl, cr), L, R),
     el('p', { class: 'muted small' }, 'Select a substance to see its oxidation numbers worked out in the calculator.'),
     ...changesBlocks(L, R),
     ...checkBlocks(L, R, cl, cr),
