@@ -11,11 +11,13 @@ import { bridgeDrawing, changeLabel, electronSum } from './electron-bridge.js';
 // so on paper it is given the list instead.
 const PAPER_WIDTH = 680;
 
+// The water or hydrogen ions that balancing adds, where a change has no species of its own there.
+const MEDIUM_HTML = 'H<sub>2</sub>O or H<sup>+</sup>';
+
 const px = (value) => parseFloat(value) || 0;
 
 // The terms' boxes from the top left of the room's content, whatever room is kept round it now.
-function termBoxes(room) {
-  const frame = room.getBoundingClientRect();
+function termBoxes(room, frame) {
   const left = frame.left;
   const top = frame.top + px(room.style.paddingTop);
   const boxes = {};
@@ -26,9 +28,6 @@ function termBoxes(room) {
   return boxes;
 }
 
-// The water or hydrogen ions that balancing adds, where a change has no species of its own there.
-const MEDIUM_HTML = 'H<sub>2</sub>O or H<sup>+</sup>';
-
 function changeList(analysis, L, R) {
   const formula = (sp) => (sp ? B.fHTML(sp) : MEDIUM_HTML);
   const items = analysis.changes.map((change) =>
@@ -38,14 +37,16 @@ function changeList(analysis, L, R) {
 
 function draw(room, list, analysis, L, R) {
   if (!room.isConnected || !room.clientWidth) return;
-  const boxes = termBoxes(room);
-  const contentHeight = room.clientHeight - px(room.style.paddingTop) - px(room.style.paddingBottom);
+  // Fractions of a pixel kept, so that drawing again on the same layout gives the same room.
+  const frame = room.getBoundingClientRect();
+  const boxes = termBoxes(room, frame);
+  const contentHeight = frame.height - px(room.style.paddingTop) - px(room.style.paddingBottom);
   const drawing = bridgeDrawing(analysis, L, R, boxes, room.clientWidth);
   room.querySelector('.bridgepic')?.remove();
   list.hidden = Boolean(drawing);
   room.classList.toggle('wide', Object.values(boxes).some((box) => box.right > PAPER_WIDTH));
   room.style.paddingTop = `${drawing?.above ?? 0}px`;
-  room.style.paddingBottom = `${drawing ? Math.max(0, drawing.height - drawing.above - contentHeight) : 0}px`;
+  room.style.paddingBottom = `${drawing ? Math.max(0, Math.round((drawing.height - drawing.above - contentHeight) * 10) / 10) : 0}px`;
   if (drawing) room.insertAdjacentHTML('afterbegin', drawing.svg);
 }
 

@@ -151,6 +151,28 @@ test.describe('pictures in the dark theme and on paper', () => {
     await expect(page.locator('#cOut .onl .mark').first()).toHaveCSS('fill', 'rgb(0, 0, 0)');
   });
 
+  // Paper is narrower than most screens: a line that might wrap there prints the list instead.
+  test('on paper a line wider than the page gives the list, a narrower one keeps its arcs', async ({ page }) => {
+    const picture = page.getByRole('img', { name: /^Electron transfer\./ });
+    const items = page.locator('#eqOut .bridgelist li');
+    await openPage(page, '#eq');
+    await showEquation(page, 'As2S3 + NO3^- -> H3AsO4 + SO4^2- + NO', 'Half-reactions (basic)');
+    await expect(picture).toBeVisible();
+    await page.emulateMedia({ media: 'print' });
+    await expect(picture).toBeHidden();
+    await expect(items).toHaveText([
+      'As2S3 → H3AsO4: As +3 → +5, loses 2 e⁻ × 6',
+      `As2S3 → SO42${MINUS}: S ${MINUS}2 → +6, loses 8 e⁻ × 9`,
+      `NO3${MINUS} → NO: N +5 → +2, gains 3 e⁻ × 28`,
+    ]);
+    await page.emulateMedia({ media: 'screen' });
+    await showEquation(page, BRIDGES[0][1], BRIDGES[0][2]);
+    await expect(picture).toBeVisible();
+    await page.emulateMedia({ media: 'print' });
+    await expect(picture).toBeVisible();
+    await expect(items.first()).toBeHidden();
+  });
+
   for (const [colorScheme, exempt] of [['light', AXE_EXEMPT], ['dark', []]]) {
     test(`${colorScheme} theme: both pictures, drawn and as a list, have no serious or critical axe finding`, async ({ page }) => {
       await page.emulateMedia({ colorScheme });
