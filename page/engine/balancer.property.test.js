@@ -32,6 +32,7 @@ const HALF_MESSAGES = [
   'The two half-reactions cancel each other out completely, so nothing reacts. Check the equation.',
   'The oxidation half-reaction takes up electrons once balanced, so it is not an oxidation. Use the ordinary balancer.',
   'The reduction half-reaction gives off electrons once balanced, so it is not a reduction. Use the ordinary balancer.',
+  /^The ionic equation balances by half-reactions, but the formulas as typed cannot carry it back: .+ Use the ordinary balancer\.$/,
 ];
 
 function assertDocumentedFailure(run, messages, label) {

@@ -7,6 +7,7 @@ import { nullspace, toInts } from './nullspace.js';
 import { gcd, lcm, exact } from './rational.js';
 import { elementsOf } from './balance.js';
 import { key } from './species.js';
+import { throughIons } from './molecular.js';
 
 const freeze = (sp) => Object.freeze({ ...sp, counts: Object.freeze(sp.counts) });
 const W = freeze({ f: 'H2O', counts: { H: 2, O: 1 }, charge: 0, state: '' });
@@ -301,8 +302,8 @@ const countsOf = (terms) => terms.map(([, c]) => c);
  * every step shown: one oxidation and one reduction, or a single half-equation on its own. The
  * result carries `redox`, the analysis of the balanced equation, made from the same solutions.
  */
-export function skeletonMethod(L, R, medium) {
-  const solved = solveAll([...L, ...R, W, HP, OH]);
+function skeletonMethod(L, R, medium, solved) {
+  solveAll([...L, ...R, W, HP, OH], solved);
   const { changes } = redox(L, R, null, null, solved);
   const { ox, red } = findHalves(changes, L, R);
   const halves = [ox, red].filter(Boolean);
@@ -314,7 +315,19 @@ export function skeletonMethod(L, R, medium) {
   return result;
 }
 
-/** Balances L → R by half-reactions in acidic solution, or in basic when medium is "basic". */
+/**
+ * Balances L → R by half-reactions in acidic solution, or in basic when medium is "basic". A
+ * molecular equation the method cannot split as typed is worked through its ions and carried back
+ * (the result then also holds `ionic`, the balanced ionic equation).
+ */
 export function halfMethod(L, R, medium) {
-  return skeletonMethod(L, R, medium);
+  const solved = new Map();
+  try {
+    return skeletonMethod(L, R, medium, solved);
+  } catch (asTyped) {
+    const molecular = throughIons(L, R, medium, skeletonMethod, solved);
+    if (!molecular) throw asTyped;
+    const [left, right] = [molecular.L, molecular.R];
+    return { ...molecular, redox: redox(speciesOf(left), speciesOf(right), countsOf(left), countsOf(right), solved) };
+  }
 }

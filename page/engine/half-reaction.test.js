@@ -187,12 +187,11 @@ test('refuses what it cannot split into one oxidation and one reduction', () => 
     'Could not split this into two simple half-reactions (for example when one compound contains both the oxidised and the reduced element). Use the ordinary balancer.';
   for (const [eq, message] of [
     ['NaCl + AgNO3 -> AgCl + NaNO3', notRedox],
-    // The two nitrogens of NH4NO3 meet in N2O: one species on both sides of both halves.
-    ['NH4NO3 -> N2O + H2O', noSplit],
+    ['FeCu + O2 -> FeO + CuO', noSplit],
+    ['KMnO4 + Fe^2+ -> Mn^2+ + Fe^3+', 'The ionic equation balances by half-reactions, but the formulas as typed cannot carry it back:'
+      + ' K⁺ appears only on the left side. Check the formulas, or use the ordinary balancer.'],
     ['Fe^2+ + Sn^2+ -> Fe^3+ + Sn^4+', oneWay],
     ['Fe^2+ + Sn^2+ + MnO4^- -> Fe^3+ + Sn^4+ + Mn^2+', tooMany],
-    ['KMnO4 + HCl -> KCl + MnCl2 + Cl2 + H2O', noSplit],
-    ['Cu + HNO3 -> Cu(NO3)2 + NO + H2O', noSplit],
     // Pyrite to Fe2S3 and S: Fe rises and S falls inside one half, which then needs no electrons.
     ['FeS2 + O2 -> Fe2S3 + S + H2O',
       'The oxidation half-reaction balances in charge without any electrons, so it transfers none. Use the ordinary balancer.'],
@@ -305,4 +304,39 @@ test('the result carries the analysis of its own balanced equation', () => {
   const { redox } = solve('MnO4^- + H2O2 -> Mn^2+ + O2');
   assert.deepEqual([redox.oxidised, redox.reduced, redox.electrons], [['O'], ['Mn'], 10]);
   assert.deepEqual([redox.oxidisingAgents, redox.reducingAgents], [[0], [1]]);
+});
+
+test('a molecular equation is worked through its ions and carried back to the formulas as typed', () => {
+  for (const [eq, medium, ionic, result] of [
+    ['KMnO4 + HCl -> KCl + MnCl2 + Cl2 + H2O', 'acidic', '2MnO4- + 16H+ + 10Cl- -> 2Mn2+ + 5Cl2 + 8H2O',
+      '2KMnO4 + 16HCl -> 2KCl + 2MnCl2 + 5Cl2 + 8H2O'],
+    ['Cu + HNO3 -> Cu(NO3)2 + NO + H2O', 'acidic', '3Cu + 8H+ + 2NO3- -> 3Cu2+ + 2NO + 4H2O', '3Cu + 8HNO3 -> 3Cu(NO3)2 + 2NO + 4H2O'],
+    ['Cu + HNO3 -> Cu(NO3)2 + NO2 + H2O', 'acidic', 'Cu + 4H+ + 2NO3- -> Cu2+ + 2NO2 + 2H2O', 'Cu + 4HNO3 -> Cu(NO3)2 + 2NO2 + 2H2O'],
+    ['K2Cr2O7 + FeSO4 + H2SO4 -> K2SO4 + Cr2(SO4)3 + Fe2(SO4)3 + H2O', 'acidic', 'Cr2O72- + 6Fe2+ + 14H+ -> 2Cr3+ + 6Fe3+ + 7H2O',
+      'K2Cr2O7 + 6FeSO4 + 7H2SO4 -> K2SO4 + Cr2(SO4)3 + 3Fe2(SO4)3 + 7H2O'],
+    ['KMnO4 + H2O2 + H2SO4 -> K2SO4 + MnSO4 + O2 + H2O', 'acidic', '2MnO4- + 5H2O2 + 6H+ -> 2Mn2+ + 5O2 + 8H2O',
+      '2KMnO4 + 5H2O2 + 3H2SO4 -> K2SO4 + 2MnSO4 + 5O2 + 8H2O'],
+    ['Zn + HNO3 -> Zn(NO3)2 + NH4NO3 + H2O', 'acidic', '4Zn + 10H+ + NO3- -> 4Zn2+ + NH4+ + 3H2O', '4Zn + 10HNO3 -> 4Zn(NO3)2 + NH4NO3 + 3H2O'],
+    // The two nitrogens of NH4NO3 are two ions: one oxidised, one reduced, both ending in N2O.
+    ['NH4NO3 -> N2O + H2O', 'acidic', 'NH4+ + NO3- -> N2O + 2H2O', 'NH4NO3 -> N2O + 2H2O'],
+    ['Cu + H2SO4 -> CuSO4 + SO2 + H2O', 'acidic', 'Cu + 4H+ + SO42- -> Cu2+ + SO2 + 2H2O', 'Cu + 2H2SO4 -> CuSO4 + SO2 + 2H2O'],
+    ['Cl2 + NaOH -> NaCl + NaClO3 + H2O', 'basic', '3Cl2 + 6OH- -> 5Cl- + ClO3- + 3H2O', '3Cl2 + 6NaOH -> 5NaCl + NaClO3 + 3H2O'],
+    ['KMnO4 + Na2SO3 + H2O -> MnO2 + Na2SO4 + KOH', 'basic', '2MnO4- + 3SO32- + H2O -> 2MnO2 + 3SO42- + 2OH-',
+      '2KMnO4 + 3Na2SO3 + H2O -> 2MnO2 + 3Na2SO4 + 2KOH'],
+  ]) {
+    const r = solve(eq, medium);
+    assert.equal(written(r.ionic.L, r.ionic.R), ionic, eq);
+    assert.equal(written(r.L, r.R), result, eq);
+    assert.equal(r.steps[0].t, 'Write the ions', eq);
+    assert.equal(r.steps.at(-1).t, 'Carry the result back to the formulas', eq);
+    assertConserved(r.L, r.R, eq);
+  }
+});
+
+test('the ions of a molecular equation and the spectators among them are named', () => {
+  const r = solve('Cu + HNO3 -> Cu(NO3)2 + NO + H2O');
+  assert.equal(r.steps[0].h, 'In solution: HNO<sub>3</sub> → H<sup>+</sup> + NO<sub>3</sub><sup>−</sup> · '
+    + 'Cu(NO<sub>3</sub>)<sub>2</sub> → Cu<sup>2+</sup> + <b class="cf">2</b>NO<sub>3</sub><sup>−</sup>. On both sides: NO<sub>3</sub><sup>−</sup>; '
+    + 'as many of them as stay unchanged are spectator ions. The half-reactions take the ions that change.');
+  assert.deepEqual(r.redox.spectators.map(({ ion, count, holders }) => [ion.f, count, holders]), [['NO3', 6, [1]]]);
 });

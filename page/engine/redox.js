@@ -2,6 +2,7 @@
 // turns into which product, element by element. The half-reaction method and the Equations pane
 // both read this one answer, so the roles on screen never contradict the working beside them.
 import { oxNums } from './solver.js';
+import { spectatorIons } from './dissociation.js';
 
 // Averages such as +8/3 come out of different sums in different species; within this they are
 // the same number.
@@ -163,7 +164,8 @@ function totalElectrons(changes) {
  * into, with its values, the species' places (`from` in L, `to` in R; null where the element goes
  * to or comes from the water or hydrogen ions the half-reaction method adds), and, given the
  * coefficients, the atoms and electrons involved; the elements `oxidised` and `reduced`; the
- * indices in L of the `oxidisingAgents` and `reducingAgents`; `electrons`, lost = gained; `rows`,
+ * indices in L of the `oxidisingAgents` and `reducingAgents`; `electrons`, lost = gained;
+ * `spectators`, given the coefficients, the ions found unchanged on both sides; `rows`,
  * every species with each element's values and marks; `unknown`, the [symbol, species] pairs the
  * solver found no value for, where a change could hide. `solved` shares the solver's results with
  * a caller that has them already, so no species is solved twice.
@@ -181,7 +183,7 @@ export function redox(L, R, cl = null, cr = null, solved = new Map()) {
     oxidisingAgents: agents(changes, 'reduced'),
     reducingAgents: agents(changes, 'oxidised'),
     electrons: totalElectrons(changes),
-    spectators: [],
+    spectators: cl && cr ? spectatorIons(L, R, cl, cr, solved) : [],
     rows,
     unknown: rows.flatMap((row) => row.elements.filter((e) => e.values.length === 0).map((e) => [e.symbol, row.sp])),
   };
