@@ -21,10 +21,11 @@ const countOf = (sp, el) => sp.counts[el] ?? 0;
 const hasElement = (side, el) => side.some((sp) => countOf(sp, el) !== 0);
 const isCharged = (species) => species.some((sp) => sp.charge !== 0);
 
+// The refusal carries its reason as an id and the element, so an interface can offer a way on.
 function checkBothSides(els, L, R) {
   for (const el of els) {
     const left = hasElement(L, el);
-    if (left !== hasElement(R, el)) throw new Error(oneSided(el, left ? 'left' : 'right'));
+    if (left !== hasElement(R, el)) throw Object.assign(new Error(oneSided(el, left ? 'left' : 'right')), { id: 'one-sided', el });
   }
 }
 

@@ -55,6 +55,8 @@ test('explains why an equation cannot be balanced', () => {
     // A count written as 0 does not make the element present on that side.
     ['O2 + H0 -> H2O', 'H appears only on the right side, so the equation cannot be balanced. Check the formulas.'],
   ]) assert.throws(() => balanced(eq), { message }, eq);
+  // The reason travels as an id with the element, for an interface that offers a way on.
+  assert.throws(() => balanced('MnO4^- + Fe^2+ -> Mn^2+ + Fe^3+'), { id: 'one-sided', el: 'O' });
 });
 
 test('coefficients up to 2^53 − 1 are exact and larger ones are refused', () => {

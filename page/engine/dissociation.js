@@ -83,13 +83,14 @@ function ionTotals(side, coefs, solved) {
 
 /**
  * The ions found unchanged on both sides of L → R with coefficients cl, cr: each as {ion, count,
- * holders}, count being as many as stand on each side, holders the indices in L that supply them.
+ * supplied, holders}: as many as stand on each side, as many as the left supplies in all, and the
+ * indices in L of the species that supply them.
  */
 export function spectatorIons(L, R, cl, cr, solved = null) {
   const left = ionTotals(L, cl, solved);
   const right = ionTotals(R, cr, solved);
   return [...left.entries()].flatMap(([k, entry]) => {
     const n = Math.min(entry.count, right.get(k)?.count ?? 0);
-    return n > 0 ? [{ ion: entry.ion, count: n, holders: entry.holders }] : [];
+    return n > 0 ? [{ ion: entry.ion, count: n, supplied: entry.count, holders: entry.holders }] : [];
   });
 }
