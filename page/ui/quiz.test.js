@@ -86,9 +86,8 @@ test('every redox equation is shown balanced: atoms and charge recount equal', (
     for (const [what, left, right] of BAL.atomTable(L, R, cl, cr)) assert.equal(left, right, `${what} in ${equation}`);
     assert.notEqual(reducer, oxidiser);
   }
-  assert.deepEqual(rxEquation('MnO2 + 4HCl -> MnCl2 + Cl2 + 2H2O'), {
-    ...BAL.parseEquation('MnO2 + 4HCl -> MnCl2 + Cl2 + 2H2O'), cl: [1, 4], cr: [1, 1, 2],
-  });
+  const { L, R } = BAL.parseEquation('MnO2 + 4HCl -> MnCl2 + Cl2 + 2H2O');
+  assert.deepEqual(rxEquation('MnO2 + 4HCl -> MnCl2 + Cl2 + 2H2O'), { L, R, cl: [1, 4], cr: [1, 1, 2] });
 });
 
 test('q3 says in one sentence why its answer is right', (t) => {
