@@ -113,7 +113,7 @@ function checkBlocks(L, R, cl, cr) {
 
 function resultBlocks(L, R, cl, cr, analysis) {
   return [
-    ...electronBridge(equationLine(L, R, cl, cr), B.redox(L, R, cl, cr), L, R),
+    ...electronBridge(equationLine(L, R, cl, cr), analysis, L, R),
     el('p', { class: 'muted small' }, 'Select a substance to see its oxidation numbers worked out in the calculator.'),
     ...changesBlocks(analysis, L),
     ...checkBlocks(L, R, cl, cr),
