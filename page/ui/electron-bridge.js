@@ -5,6 +5,8 @@
 // markup out; where the boxes come from is the caller's business.
 import { B } from './frame.js';
 
+// In px: the height of one level of arcs, the margin between the levels and the line, the space
+// left between an arc's end and its term, the arcs' rounded corners, arrowheads, and label padding.
 const ROW = 24;
 const EDGE = 6;
 const GAP = 3;

@@ -3,6 +3,8 @@
 // so the drawing is tested without a page.
 import { B } from './frame.js';
 
+// In px: one unit of oxidation number, the margins (the symbol stands in the left one), and the
+// heights of the parts; a line shorter than MIN_SPAN units is widened to it, evenly.
 const UNIT = 32;
 const LEFT = 40;
 const RIGHT = 18;
