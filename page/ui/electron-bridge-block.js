@@ -28,11 +28,10 @@ function termBoxes(room, frame) {
   return boxes;
 }
 
-function changeList(analysis, L, R) {
+function changeItems(analysis, L, R) {
   const formula = (sp) => (sp ? B.fHTML(sp) : MEDIUM_HTML);
-  const items = analysis.changes.map((change) =>
+  return analysis.changes.map((change) =>
     el('li', {}, el('span', { html: `${formula(L[change.from])} → ${formula(R[change.to])}` }), `: ${changeLabel(change)}`));
-  return el('ul', { class: 'bridgelist' }, ...items);
 }
 
 function draw(room, list, analysis, L, R) {
@@ -43,6 +42,8 @@ function draw(room, list, analysis, L, R) {
   const contentHeight = frame.height - px(room.style.paddingTop) - px(room.style.paddingBottom);
   const drawing = bridgeDrawing(analysis, L, R, boxes, room.clientWidth);
   room.querySelector('.bridgepic')?.remove();
+  // Paper may want the list even where the screen has the arcs.
+  if (!list.hasChildNodes()) list.append(...changeItems(analysis, L, R));
   list.hidden = Boolean(drawing);
   room.classList.toggle('wide', Object.values(boxes).some((box) => box.right > PAPER_WIDTH));
   room.style.paddingTop = `${drawing?.above ?? 0}px`;
@@ -57,7 +58,8 @@ function draw(room, list, analysis, L, R) {
 export function electronBridge(line, analysis, L, R) {
   if (!analysis.redox) return [line];
   const room = el('div', { class: 'bridge' }, line);
-  const list = changeList(analysis, L, R);
+  // The list is written with the first drawing, so that a keystroke pays for neither.
+  const list = el('ul', { class: 'bridgelist' });
   list.hidden = true;
   new ResizeObserver(() => draw(room, list, analysis, L, R)).observe(room);
   const sum = electronSum(analysis);
