@@ -37,8 +37,9 @@ test('balances equations with the smallest whole coefficients', () => {
 });
 
 test('reports a solution space of more than one dimension', () => {
-  assert.deepEqual(balanced('H2 + O2 -> H2O + H2O2'), { multi: true, dim: 2, els: ['H', 'O'] });
-  assert.deepEqual(balanced('Fe + Cl2 -> FeCl3 + Fe'), { multi: true, dim: 2, els: ['Fe', 'Cl'] });
+  const shape = ({ multi, dim, els, reactions }) => ({ multi, dim, els, reactions: reactions.length });
+  assert.deepEqual(shape(balanced('H2 + O2 -> H2O + H2O2')), { multi: true, dim: 2, els: ['H', 'O'], reactions: 2 });
+  assert.deepEqual(shape(balanced('Fe + Cl2 -> FeCl3 + Fe')), { multi: true, dim: 2, els: ['Fe', 'Cl'], reactions: 2 });
 });
 
 test('explains why an equation cannot be balanced', () => {
@@ -54,6 +55,8 @@ test('explains why an equation cannot be balanced', () => {
     // A count written as 0 does not make the element present on that side.
     ['O2 + H0 -> H2O', 'H appears only on the right side, so the equation cannot be balanced. Check the formulas.'],
   ]) assert.throws(() => balanced(eq), { message }, eq);
+  // The reason travels as an id with the element, for an interface that offers a way on.
+  assert.throws(() => balanced('MnO4^- + Fe^2+ -> Mn^2+ + Fe^3+'), { id: 'one-sided', el: 'O' });
 });
 
 test('coefficients up to 2^53 − 1 are exact and larger ones are refused', () => {

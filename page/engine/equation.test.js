@@ -76,3 +76,13 @@ test('uneven spacing round "+" or "=" is read without the spaces; text read toda
     ['H2O(l) -> H2O(g)', 'error: The same substances are on both sides — nothing reacts.'],
   ]) assert.equal(read(typed), result, typed);
 });
+
+test('coefficients as typed are kept aside, 1 where none was written, null when none was', () => {
+  for (const [typed, coefficients] of [
+    ['3H2 + O2 -> H2O', { cl: [3, 1], cr: [1] }],
+    ['  3 H2 +  N2 -> 2 NH3 ', { cl: [3, 1], cr: [2] }],
+    ['H2+O2=2H2O', { cl: [1, 1], cr: [2] }],
+    ['Cu^2+ + 2e- -> Cu', { cl: [1, 2], cr: [1] }],
+    ['H2 + O2 -> H2O', null],
+  ]) assert.deepEqual(parseEquation(typed).typed, coefficients, typed);
+});

@@ -2,6 +2,7 @@
 // turns into which product, element by element. The half-reaction method and the Equations pane
 // both read this one answer, so the roles on screen never contradict the working beside them.
 import { oxNums } from './solver.js';
+import { spectatorIons } from './dissociation.js';
 
 // Averages such as +8/3 come out of different sums in different species; within this they are
 // the same number.
@@ -9,13 +10,13 @@ const SAME = 1e-9;
 // The values H and O keep in water, hydrogen ions, hydroxide and oxoanions. Only a species that
 // holds one of them at another value (O₂, a peroxide, a superoxide, H₂, a hydride) makes H or O
 // take part in the electron transfer.
-const USUAL = { H: 1, O: -2 };
+export const USUAL = { H: 1, O: -2 };
 // How directly a change links two species: by an element other than H and O; by H or O held at an
 // unusual value on both sides (H₂O₂ → O₂); by H or O at an unusual value on one side only.
 const TIER = { other: 1, bothUnusual: 2, oneUnusual: 3 };
 const ROLES = ['oxidised', 'reduced'];
 
-const isUnusual = (el, v) => el in USUAL && Math.abs(v - USUAL[el]) > SAME;
+export const isUnusual = (el, v) => el in USUAL && Math.abs(v - USUAL[el]) > SAME;
 const roleOf = (before, after) => (after > before ? 'oxidised' : 'reduced');
 const whole = (x) => (Math.abs(x - Math.round(x)) < 1e-6 ? Math.round(x) : x);
 
@@ -163,7 +164,8 @@ function totalElectrons(changes) {
  * into, with its values, the species' places (`from` in L, `to` in R; null where the element goes
  * to or comes from the water or hydrogen ions the half-reaction method adds), and, given the
  * coefficients, the atoms and electrons involved; the elements `oxidised` and `reduced`; the
- * indices in L of the `oxidisingAgents` and `reducingAgents`; `electrons`, lost = gained; `rows`,
+ * indices in L of the `oxidisingAgents` and `reducingAgents`; `electrons`, lost = gained;
+ * `spectators`, given the coefficients, the ions found unchanged on both sides; `rows`,
  * every species with each element's values and marks; `unknown`, the [symbol, species] pairs the
  * solver found no value for, where a change could hide. `solved` shares the solver's results with
  * a caller that has them already, so no species is solved twice.
@@ -181,7 +183,7 @@ export function redox(L, R, cl = null, cr = null, solved = new Map()) {
     oxidisingAgents: agents(changes, 'reduced'),
     reducingAgents: agents(changes, 'oxidised'),
     electrons: totalElectrons(changes),
-    spectators: [],
+    spectators: cl && cr ? spectatorIons(L, R, cl, cr, solved) : [],
     rows,
     unknown: rows.flatMap((row) => row.elements.filter((e) => e.values.length === 0).map((e) => [e.symbol, row.sp])),
   };

@@ -6,6 +6,7 @@ import { balanceOffer } from './balance-offer.js';
 import { valuesOf } from './result-values.js';
 import { inputRefusal } from './input-bounds.js';
 import { echoNodes } from './echo-text.js';
+import { numberLines } from './number-lines.js';
 
 const FIRST_FORMULA = 'K2Cr2O7';
 const CHECK_TOLERANCE = 1e-6;
@@ -67,6 +68,7 @@ function resultBlocks(text) {
     el('div', { class: 'res', html: B.fHTML(species) }),
     ...hintBlock(text, { species, result }),
     el('div', { class: 'onrow' }, ...boxes),
+    numberLines(species, result),
     el('ol', { class: 'steps' }, ...result.how.map((step) => el('li', {}, step))),
     ...checkBlocks(species, result),
   ];
