@@ -113,16 +113,18 @@ function involvesUnusual(chosen, side, index) {
   return chosen.some((c) => c[side] === index && c.el in USUAL);
 }
 
+// Atoms of the element a species holds in the environment that changes: all of them, or an equal
+// share where it holds the element in two (NH4NO3's N).
+function atomsHeld(sp, el, solved) {
+  return sp.counts[el] / (solved.get(sp).sets?.[el]?.length || 1);
+}
+
 // Atoms of the element that change: all those in the product when nothing else turns into it,
 // else all those in the reactant when it turns into nothing else, else as many as both hold.
 function atomsChanging(change, changes, L, R, cl, cr, solved) {
-  const heldBy = (sp, k, coefs) => {
-    const environments = solved.get(sp).sets?.[change.el]?.length || 1;
-    return (coefs[k] * sp.counts[change.el]) / environments;
-  };
   const same = changes.filter((c) => c.el === change.el);
-  const fromSide = change.from == null ? Infinity : heldBy(L[change.from], change.from, cl);
-  const toSide = change.to == null ? Infinity : heldBy(R[change.to], change.to, cr);
+  const fromSide = change.from == null ? Infinity : cl[change.from] * atomsHeld(L[change.from], change.el, solved);
+  const toSide = change.to == null ? Infinity : cr[change.to] * atomsHeld(R[change.to], change.el, solved);
   if (same.filter((c) => c.to === change.to).length === 1 && change.to != null) return toSide;
   if (same.filter((c) => c.from === change.from).length === 1 && change.from != null) return fromSide;
   return Math.min(fromSide, toSide);
@@ -130,9 +132,11 @@ function atomsChanging(change, changes, L, R, cl, cr, solved) {
 
 function withElectrons(changes, L, R, cl, cr, solved) {
   return changes.map((c) => {
-    if (!cl || !cr) return { ...c, atoms: null, electrons: null };
+    const step = Math.abs(c.after - c.before);
+    const perUnit = c.from == null ? null : whole(step * atomsHeld(L[c.from], c.el, solved));
+    if (!cl || !cr) return { ...c, perUnit, atoms: null, electrons: null };
     const atoms = whole(atomsChanging(c, changes, L, R, cl, cr, solved));
-    return { ...c, atoms, electrons: whole(Math.abs(c.after - c.before) * atoms) };
+    return { ...c, perUnit, atoms, electrons: whole(step * atoms) };
   });
 }
 
@@ -162,8 +166,9 @@ function totalElectrons(changes) {
 /**
  * The changes of L → R: each element that changes between a reactant and the product it turns
  * into, with its values, the species' places (`from` in L, `to` in R; null where the element goes
- * to or comes from the water or hydrogen ions the half-reaction method adds), and, given the
- * coefficients, the atoms and electrons involved; the elements `oxidised` and `reduced`; the
+ * to or comes from the water or hydrogen ions the half-reaction method adds), `perUnit`, the
+ * electrons per formula unit of the reactant, and, given the coefficients, the atoms and electrons
+ * involved; the elements `oxidised` and `reduced`; the
  * indices in L of the `oxidisingAgents` and `reducingAgents`; `electrons`, lost = gained;
  * `spectators`, given the coefficients, the ions found unchanged on both sides; `rows`,
  * every species with each element's values and marks; `unknown`, the [symbol, species] pairs the
