@@ -31,6 +31,8 @@ function choiceButton(caption, method) {
   return button;
 }
 
+const halfChoices = () => el('p', { class: 'ctl' }, ...HALF_METHODS.map(([method, caption]) => choiceButton(caption, method)));
+
 const coefficientHTML = (n) => (n === 1 ? '' : `<b class="cf">${n}</b>`);
 
 // A species of the balanced equation is a button that opens the calculator on it; electrons are
@@ -164,7 +166,7 @@ function multiBlocks(L, R, { dim, reactions }) {
     ...(redox ? [
       el('p', {}, 'Oxidation numbers change here. The half-reaction method pairs the electrons lost by one '
         + 'substance with those gained by another, which can settle a single answer:'),
-      el('p', { class: 'ctl' }, ...HALF_METHODS.map(([method, caption]) => choiceButton(caption, method))),
+      halfChoices(),
     ] : []),
   ];
 }
@@ -172,7 +174,7 @@ function multiBlocks(L, R, { dim, reactions }) {
 // Balance cannot add what a skeleton leaves out; the half-reaction method can, so it is offered.
 function balanceRefusal(err) {
   if (err.id !== 'one-sided' || !SOLUTION_ELEMENTS.includes(err.el)) throw err;
-  return [errorLine(err.message), el('p', {}, HALF_OFFER), el('p', { class: 'ctl' }, ...HALF_METHODS.map(([method, caption]) => choiceButton(caption, method)))];
+  return [errorLine(err.message), el('p', {}, HALF_OFFER), halfChoices()];
 }
 
 function balanceBlocks(L, R) {
