@@ -2,7 +2,7 @@
 // way a student writes it down. Every sum and product goes through `exact`, so a result is either
 // right or refused.
 import { fHTML, hh, fmtON } from './display.js';
-import { redox, solveAll, USUAL } from './redox.js';
+import { redox, changesOf, solveAll, USUAL } from './redox.js';
 import { nullspace, toInts } from './nullspace.js';
 import { gcd, lcm, exact } from './rational.js';
 import { elementsOf } from './balance.js';
@@ -303,9 +303,8 @@ const countsOf = (terms) => terms.map(([, c]) => c);
  * result carries `redox`, the analysis of the balanced equation, made from the same solutions.
  */
 function skeletonMethod(L, R, medium, solved) {
-  solveAll([...L, ...R, W, HP, OH], solved);
-  const { changes } = redox(L, R, null, null, solved);
-  const { ox, red } = findHalves(changes, L, R);
+  solveAll([W, HP, OH], solved);
+  const { ox, red } = findHalves(changesOf(L, R, solved), L, R);
   const halves = [ox, red].filter(Boolean);
   const steps = [oxidationNumbersStep(halves, solved)];
   const balanced = halves.map(balanceHalf);

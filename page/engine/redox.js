@@ -26,11 +26,21 @@ function tierOf(el, before, after) {
   return unusual === 2 ? TIER.bothUnusual : TIER.oneUnusual;
 }
 
-// An element's known values in a species: both where it sits in two environments (NH4NO3's N).
+// An element's known values in a species: both where it sits in two environments (NH4NO3's N);
+// none where the solver found no value.
 function valuesIn(result, el) {
+  if (!(el in result.on)) return [];
   const list = result.sets?.[el];
   const values = list && list.length > 1 ? list : [result.on[el]];
   return values.filter((v) => v != null);
+}
+
+// Every species' values by element, read once for all the comparisons below.
+function valueTable(species, solved) {
+  return new Map(species.filter((sp) => !sp.e).map((sp) => {
+    const result = solved.get(sp);
+    return [sp, new Map(Object.keys(sp.counts).map((el) => [el, valuesIn(result, el)]))];
+  }));
 }
 
 /** Each species of the list that is not an electron, solved once: a Map from record to result. */
@@ -41,16 +51,17 @@ export function solveAll(species, solved = new Map()) {
 
 // Every change between a reactant and a product that share an element, in the order reactant,
 // product, element: the candidates the choice below picks from.
-function candidatesOf(L, R, solved) {
+function candidatesOf(L, R, known) {
   const found = [];
   L.forEach((left, from) => {
     if (left.e) return;
     R.forEach((right, to) => {
       if (right.e) return;
-      for (const el of Object.keys(left.counts)) {
-        if (!(el in right.counts)) continue;
-        for (const before of valuesIn(solved.get(left), el)) {
-          for (const after of valuesIn(solved.get(right), el)) {
+      for (const [el, befores] of known.get(left)) {
+        const afters = known.get(right).get(el);
+        if (!afters) continue;
+        for (const before of befores) {
+          for (const after of afters) {
             if (Math.abs(after - before) <= SAME) continue;
             found.push({ el, role: roleOf(before, after), before, after, from, to, tier: tierOf(el, before, after), order: found.length });
           }
@@ -78,9 +89,8 @@ function closest(candidates, chosen, L, R) {
 
 // A species holding H or O at an unusual value with no partner on the other side: the element goes
 // to (or comes from) the water or hydrogen ions the half-reaction method adds.
-function toMedium(sp, index, side, solved) {
-  const result = solved.get(sp);
-  return Object.keys(USUAL).flatMap((el) => valuesIn(result, el).filter((v) => isUnusual(el, v)).map((v) => {
+function toMedium(sp, index, side, known) {
+  return Object.keys(USUAL).flatMap((el) => (known.get(sp).get(el) ?? []).filter((v) => isUnusual(el, v)).map((v) => {
     const [before, after] = side === 'from' ? [v, USUAL[el]] : [USUAL[el], v];
     return { el, role: roleOf(before, after), before, after, from: side === 'from' ? index : null,
       to: side === 'to' ? index : null, tier: TIER.oneUnusual, order: Infinity };
@@ -90,8 +100,9 @@ function toMedium(sp, index, side, solved) {
 // Changes by other elements and between unusual values always count. A species holding H or O at
 // an unusual value must take part; then a role still missing is filled from the remaining H and O
 // changes (O₂ from water in photosynthesis, O₂ from the chlorate that is also reduced).
-function chooseChanges(L, R, solved) {
-  const candidates = candidatesOf(L, R, solved);
+function chooseChanges(L, R, known) {
+  const stripped = ({ tier, order, ...change }) => change;
+  const candidates = candidatesOf(L, R, known);
   const chosen = candidates.filter((c) => c.tier < TIER.oneUnusual);
   const loose = candidates.filter((c) => c.tier === TIER.oneUnusual);
   const take = (list) => {
@@ -102,27 +113,34 @@ function chooseChanges(L, R, solved) {
       if (sp.e || involvesUnusual(chosen, side, index)) return;
       const own = loose.filter((c) => c[side] === index && isUnusual(c.el, side === 'from' ? c.before : c.after));
       if (own.length) take(own);
-      else chosen.push(...toMedium(sp, index, side, solved));
+      else chosen.push(...toMedium(sp, index, side, known));
     });
   }
   for (const role of ROLES) if (!chosen.some((c) => c.role === role)) take(loose.filter((c) => c.role === role));
-  return chosen.sort((a, b) => a.order - b.order);
+  return chosen.sort((a, b) => a.order - b.order).map(stripped);
+}
+
+/** Only the changes of L → R, as `redox` finds them, for a caller that needs nothing else. */
+export function changesOf(L, R, solved) {
+  return chooseChanges(L, R, valueTable([...L, ...R], solveAll([...L, ...R], solved)));
 }
 
 function involvesUnusual(chosen, side, index) {
   return chosen.some((c) => c[side] === index && c.el in USUAL);
 }
 
+// Atoms of the element a species holds in the environment that changes: all of them, or an equal
+// share where it holds the element in two (NH4NO3's N).
+function atomsHeld(sp, el, solved) {
+  return sp.counts[el] / (solved.get(sp).sets?.[el]?.length || 1);
+}
+
 // Atoms of the element that change: all those in the product when nothing else turns into it,
 // else all those in the reactant when it turns into nothing else, else as many as both hold.
 function atomsChanging(change, changes, L, R, cl, cr, solved) {
-  const heldBy = (sp, k, coefs) => {
-    const environments = solved.get(sp).sets?.[change.el]?.length || 1;
-    return (coefs[k] * sp.counts[change.el]) / environments;
-  };
   const same = changes.filter((c) => c.el === change.el);
-  const fromSide = change.from == null ? Infinity : heldBy(L[change.from], change.from, cl);
-  const toSide = change.to == null ? Infinity : heldBy(R[change.to], change.to, cr);
+  const fromSide = change.from == null ? Infinity : cl[change.from] * atomsHeld(L[change.from], change.el, solved);
+  const toSide = change.to == null ? Infinity : cr[change.to] * atomsHeld(R[change.to], change.el, solved);
   if (same.filter((c) => c.to === change.to).length === 1 && change.to != null) return toSide;
   if (same.filter((c) => c.from === change.from).length === 1 && change.from != null) return fromSide;
   return Math.min(fromSide, toSide);
@@ -130,23 +148,28 @@ function atomsChanging(change, changes, L, R, cl, cr, solved) {
 
 function withElectrons(changes, L, R, cl, cr, solved) {
   return changes.map((c) => {
-    if (!cl || !cr) return { ...c, atoms: null, electrons: null };
+    const step = Math.abs(c.after - c.before);
+    const perUnit = c.from == null ? null : whole(step * atomsHeld(L[c.from], c.el, solved));
+    if (!cl || !cr) return { ...c, perUnit, atoms: null, electrons: null };
     const atoms = whole(atomsChanging(c, changes, L, R, cl, cr, solved));
-    return { ...c, atoms, electrons: whole(Math.abs(c.after - c.before) * atoms) };
+    return { ...c, perUnit, atoms, electrons: whole(step * atoms) };
   });
 }
 
-function rowsOf(L, R, changes, solved) {
-  const rowsFor = (list, side, link) => list.flatMap((sp, index) => {
-    if (sp.e) return [];
-    const result = solved.get(sp);
-    const elements = Object.keys(sp.counts).map((symbol) => {
-      const marked = (role) => changes.some((c) => c[link] === index && c.el === symbol && c.role === role);
-      return { symbol, values: symbol in result.on ? valuesIn(result, symbol) : [], oxidised: marked('oxidised'), reduced: marked('reduced') };
-    });
-    return [{ side, index, sp, elements }];
-  });
-  return [...rowsFor(L, 'left', 'from'), ...rowsFor(R, 'right', 'to')];
+function rowsOf(L, R, changes, known) {
+  const rowsFor = (list, side) => list.map((sp, index) => (sp.e ? null : {
+    side, index, sp, elements: [...known.get(sp)].map(([symbol, values]) => ({ symbol, values, oxidised: false, reduced: false })),
+  }));
+  const left = rowsFor(L, 'left');
+  const right = rowsFor(R, 'right');
+  const mark = (row, change) => {
+    if (row) row.elements.find((e) => e.symbol === change.el)[change.role] = true;
+  };
+  for (const change of changes) {
+    if (change.from != null) mark(left[change.from], change);
+    if (change.to != null) mark(right[change.to], change);
+  }
+  return [...left, ...right].filter(Boolean);
 }
 
 const symbolsMarked = (rows, role) => [...new Set(rows.flatMap((row) => row.elements.filter((e) => e[role]).map((e) => e.symbol)))];
@@ -162,8 +185,9 @@ function totalElectrons(changes) {
 /**
  * The changes of L → R: each element that changes between a reactant and the product it turns
  * into, with its values, the species' places (`from` in L, `to` in R; null where the element goes
- * to or comes from the water or hydrogen ions the half-reaction method adds), and, given the
- * coefficients, the atoms and electrons involved; the elements `oxidised` and `reduced`; the
+ * to or comes from the water or hydrogen ions the half-reaction method adds), `perUnit`, the
+ * electrons per formula unit of the reactant, and, given the coefficients, the atoms and electrons
+ * involved; the elements `oxidised` and `reduced`; the
  * indices in L of the `oxidisingAgents` and `reducingAgents`; `electrons`, lost = gained;
  * `spectators`, given the coefficients, the ions found unchanged on both sides; `rows`,
  * every species with each element's values and marks; `unknown`, the [symbol, species] pairs the
@@ -171,10 +195,9 @@ function totalElectrons(changes) {
  * a caller that has them already, so no species is solved twice.
  */
 export function redox(L, R, cl = null, cr = null, solved = new Map()) {
-  solveAll([...L, ...R], solved);
-  const chosen = chooseChanges(L, R, solved).map(({ tier, order, ...change }) => change);
-  const changes = withElectrons(chosen, L, R, cl, cr, solved);
-  const rows = rowsOf(L, R, changes, solved);
+  const known = valueTable([...L, ...R], solveAll([...L, ...R], solved));
+  const changes = withElectrons(chooseChanges(L, R, known), L, R, cl, cr, solved);
+  const rows = rowsOf(L, R, changes, known);
   return {
     redox: changes.length > 0,
     changes,

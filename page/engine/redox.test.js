@@ -69,20 +69,20 @@ test('an element in two roles is attributed to the species that turns into the o
   }
 });
 
-test('with coefficients, the atoms that change and the electrons they carry', () => {
+test('electrons per formula unit and, with coefficients, the atoms that change and the electrons they carry', () => {
   for (const [equation, changes, total] of [
-    ['Cu + HNO3 -> Cu(NO3)2 + NO + H2O', 'Cu 3 6, N 2 6', 6],
-    ['KMnO4 + HCl -> KCl + MnCl2 + Cl2 + H2O', 'Mn 2 10, Cl 10 10', 10],
-    ['Fe3O4 + CO -> FeO + CO2', 'Fe 3 2, C 1 2', 2],
-    ['Cl2 + OH^- -> Cl^- + ClO3^- + H2O', 'Cl 5 5, Cl 1 5', 5],
-    ['IO3^- + I^- + H^+ -> I2 + H2O', 'I 1 5, I 5 5', 5],
-    ['NH4NO3 -> N2O + H2O', 'N 1 4, N 1 4', 4],
-    ['CO2 + H2O -> C6H12O6 + O2', 'C 6 24, O 12 24', 24],
-    ['FeS2 + O2 -> Fe2O3 + SO2', 'Fe 4 4, S 8 40, O 6 12, O 16 32', 44],
-    ['As2S3 + NO3^- + H^+ + H2O -> H3AsO4 + SO4^2- + NO', 'As 6 12, S 9 72, N 28 84', 84],
+    ['Cu + HNO3 -> Cu(NO3)2 + NO + H2O', 'Cu 2 3 6, N 3 2 6', 6],
+    ['KMnO4 + HCl -> KCl + MnCl2 + Cl2 + H2O', 'Mn 5 2 10, Cl 1 10 10', 10],
+    ['Fe3O4 + CO -> FeO + CO2', 'Fe 2 3 2, C 2 1 2', 2],
+    ['Cl2 + OH^- -> Cl^- + ClO3^- + H2O', 'Cl 2 5 5, Cl 10 1 5', 5],
+    ['IO3^- + I^- + H^+ -> I2 + H2O', 'I 5 1 5, I 1 5 5', 5],
+    ['NH4NO3 -> N2O + H2O', 'N 4 1 4, N 4 1 4', 4],
+    ['CO2 + H2O -> C6H12O6 + O2', 'C 4 6 24, O 2 12 24', 24],
+    ['FeS2 + O2 -> Fe2O3 + SO2', 'Fe 1 4 4, S 10 8 40, O 4 6 12, O 4 16 32', 44],
+    ['As2S3 + NO3^- + H^+ + H2O -> H3AsO4 + SO4^2- + NO', 'As 4 6 12, S 24 9 72, N 3 28 84', 84],
   ]) {
     const { analysis } = analyse(equation, true);
-    assert.equal(analysis.changes.map((c) => `${c.el} ${c.atoms} ${c.electrons}`).join(', '), changes, equation);
+    assert.equal(analysis.changes.map((c) => `${c.el} ${c.perUnit} ${c.atoms} ${c.electrons}`).join(', '), changes, equation);
     assert.equal(analysis.electrons, total, equation);
   }
   const { analysis } = analyse('Cu + HNO3 -> Cu(NO3)2 + NO + H2O');
@@ -93,4 +93,18 @@ test('values the solver cannot find are reported, not taken as unchanged', () =>
   const { analysis } = analyse('FeCu + O2 -> FeO + CuO');
   assert.deepEqual(analysis.unknown.map(([symbol, sp]) => `${symbol} in ${sp.f}`), ['Fe in FeCu', 'Cu in FeCu']);
   assert.deepEqual(analysis.rows[0].elements.map((e) => e.values), [[], []]);
+});
+
+test('with coefficients, the ions that stand unchanged on both sides are the spectators', () => {
+  for (const [equation, spectators] of [
+    ['Cu + HNO3 -> Cu(NO3)2 + NO + H2O', 'NO3- 6 of 8 from HNO3'],
+    ['KMnO4 + HCl -> KCl + MnCl2 + Cl2 + H2O', 'K+ 2 of 2 from KMnO4; Cl- 6 of 16 from HCl'],
+    ['K2Cr2O7 + FeSO4 + H2SO4 -> K2SO4 + Cr2(SO4)3 + Fe2(SO4)3 + H2O', 'K+ 2 of 2 from K2Cr2O7; SO42- 13 of 13 from FeSO4 H2SO4'],
+    ['MnO4^- + Fe^2+ + H^+ -> Mn^2+ + Fe^3+ + H2O', ''],
+  ]) {
+    const { L, analysis } = analyse(equation, true);
+    const ion = (sp) => `${sp.f}${sp.charge > 1 ? sp.charge : ''}${sp.charge > 0 ? '+' : ''}${sp.charge < -1 ? -sp.charge : ''}${sp.charge < 0 ? '-' : ''}`;
+    assert.equal(analysis.spectators.map((s) => `${ion(s.ion)} ${s.count} of ${s.supplied} from ${s.holders.map((i) => L[i].f).join(' ')}`).join('; '),
+      spectators, equation);
+  }
 });

@@ -7,9 +7,13 @@ import { formulaText } from './formula-text.js';
 import { inputRefusal } from './input-bounds.js';
 import { echoNodes } from './echo-text.js';
 import { electronBridge } from './electron-bridge-block.js';
+import { electronAccount } from './electron-account.js';
+import { typedCheck } from './typed-check.js';
 
 const HALF_METHODS = [['acidic', 'Try half-reactions (acidic)'], ['basic', 'Try half-reactions (basic)']];
 const NOT_REDOX = 'No element changes oxidation number: this is not a redox reaction.';
+const HALF_OFFER = 'The half-reaction method adds the water and hydrogen or hydroxide ions a skeleton leaves out:';
+const SOLUTION_ELEMENTS = ['H', 'O'];
 
 const methodRadios = () => $$('#pane-eq input[name="eqMode"]');
 const chosenMethod = () => $('#pane-eq input[name="eqMode"]:checked').value;
@@ -29,6 +33,8 @@ function choiceButton(caption, method) {
   button.addEventListener('click', () => choose(method));
   return button;
 }
+
+const halfChoices = () => el('p', { class: 'ctl' }, ...HALF_METHODS.map(([method, caption]) => choiceButton(caption, method)));
 
 const coefficientHTML = (n) => (n === 1 ? '' : `<b class="cf">${n}</b>`);
 
@@ -123,6 +129,7 @@ function resultBlocks(L, R, cl, cr, analysis) {
     ...electronBridge(equationLine(L, R, cl, cr), analysis, L, R),
     el('p', { class: 'muted small' }, 'Select a substance to see its oxidation numbers worked out in the calculator.'),
     ...changesBlocks(analysis, L),
+    ...electronAccount(analysis, L),
     ...checkBlocks(L, R, cl, cr),
   ];
 }
@@ -133,15 +140,25 @@ function stepHTML(step) {
   return `<li><b>${step.t}</b>${body}</li>`;
 }
 
+const halfLine = (label, { L, R, n }, verb) => el('p', {}, `${label}: `, markup(B.hh(L, R)), ` (${n} e⁻ ${verb})`);
+
+// A single half-equation is its own answer; two halves are shown as the pair that was added.
+function halvesBlocks({ ox, red }) {
+  if (!ox || !red) {
+    const [label, half, verb] = ox ? ['Oxidation', ox, 'lost'] : ['Reduction', red, 'gained'];
+    return [el('h3', {}, 'The half-reaction'), halfLine(label, half, verb)];
+  }
+  return [el('h3', {}, 'The two half-reactions'), halfLine('Oxidation', ox, 'lost'), halfLine('Reduction', red, 'gained')];
+}
+
+const ionicBlocks = ({ ionic }) => (ionic ? [el('p', {}, 'Ionic equation: ', markup(B.hh(ionic.L, ionic.R)))] : []);
+
 function workingBlocks(result) {
-  const half = (label, { L, R, n }, verb) =>
-    el('p', {}, `${label}: `, markup(B.hh(L, R)), ` (${n} e⁻ ${verb})`);
   return [
     el('h3', {}, 'Half-reaction working'),
     el('ol', { class: 'steps', html: result.steps.map(stepHTML).join('') }),
-    el('h3', {}, 'The two half-reactions'),
-    half('Oxidation', result.ox, 'lost'),
-    half('Reduction', result.red, 'gained'),
+    ...halvesBlocks(result),
+    ...ionicBlocks(result),
   ];
 }
 
@@ -157,13 +174,24 @@ function multiBlocks(L, R, { dim, reactions }) {
     ...(redox ? [
       el('p', {}, 'Oxidation numbers change here. The half-reaction method pairs the electrons lost by one '
         + 'substance with those gained by another, which can settle a single answer:'),
-      el('p', { class: 'ctl' }, ...HALF_METHODS.map(([method, caption]) => choiceButton(caption, method))),
+      halfChoices(),
     ] : []),
   ];
 }
 
+// Balance cannot add what a skeleton leaves out; the half-reaction method can, so it is offered.
+function balanceRefusal(err) {
+  if (err.id !== 'one-sided' || !SOLUTION_ELEMENTS.includes(err.el)) throw err;
+  return [errorLine(err.message), el('p', {}, HALF_OFFER), halfChoices()];
+}
+
 function balanceBlocks(L, R) {
-  const result = B.balance(L, R);
+  let result;
+  try {
+    result = B.balance(L, R);
+  } catch (err) {
+    return balanceRefusal(err);
+  }
   if (result.multi) return multiBlocks(L, R, result);
   const cl = result.coef.slice(0, L.length);
   const cr = result.coef.slice(L.length);
@@ -182,8 +210,8 @@ function halfBlocks(L, R, method) {
 }
 
 function blocksFor(text, method) {
-  const { L, R } = B.parseEquation(text);
-  return method === 'balance' ? balanceBlocks(L, R) : halfBlocks(L, R, method);
+  const { L, R, typed } = B.parseEquation(text);
+  return [...typedCheck(L, R, typed), ...(method === 'balance' ? balanceBlocks(L, R) : halfBlocks(L, R, method))];
 }
 
 export function showEq() {

@@ -32,7 +32,7 @@ for (const colorScheme of ['light', 'dark']) {
       await expect(page.locator('#eqOut ul.eqparts')).toBeVisible();
       expect(await findings(page, '#pane-eq')).toEqual([]);
       await page.getByRole('radio', { name: 'Half-reactions (acidic)' }).check();
-      await page.getByLabel('Equation', { exact: true }).fill('Fe + O2 -> Fe2O3');
+      await page.getByLabel('Equation', { exact: true }).fill('Fe^2+ + Sn^2+ -> Fe^3+ + Sn^4+');
       await expect(page.locator('#eqOut .err')).toBeVisible();
       await page.getByRole('button', { name: 'Copy link' }).click();
       await expect(page.locator('#eqLinkNote')).not.toBeEmpty();

@@ -1,6 +1,6 @@
 // The equations pane as a student uses it: typing equations, choosing a method, the examples, the
 // engine's messages, the several-answers case, and the links to and from the calculator.
-import { test, expect, openPage, shownPane } from './page.js';
+import { test, expect, openPage, shownPane, axeFindings } from './page.js';
 
 const MINUS = '−';
 
@@ -52,7 +52,7 @@ const MESSAGES = [
     + ' This tool handles one oxidation and one reduction, or one half-reaction on its own. Try the ordinary balancer.'],
   ['Fe^2+ + Sn^2+ + MnO4^- -> Fe^3+ + Sn^4+ + Mn^2+', 'Half-reactions (acidic)',
     'More than two half-reactions: this tool handles one oxidation and one reduction. Try the ordinary balancer.'],
-  ['Cu + HNO3 -> Cu(NO3)2 + NO + H2O', 'Half-reactions (acidic)',
+  ['FeCu + O2 -> FeO + CuO', 'Half-reactions (acidic)',
     'Could not split this into two simple half-reactions (for example when one compound contains both the oxidised and the reduced element). Use the ordinary balancer.'],
 ];
 
@@ -194,12 +194,12 @@ test.describe('equations pane', () => {
 
   test('a half-reaction refusal offers the plain balancer in one click', async ({ page }) => {
     await method(page, 'Half-reactions (acidic)').click();
-    await type(page, 'Cu + HNO3 -> Cu(NO3)2 + NO + H2O');
+    await type(page, 'FeCu + O2 -> FeO + CuO');
     await expect(output(page).locator('p.err')).toContainText('Could not split this into two simple half-reactions');
     await output(page).getByRole('button', { name: 'Use “Balance” instead' }).click();
     await expect(method(page, 'Balance')).toBeChecked();
-    await expect(output(page).locator('.eqres')).toHaveText('3Cu + 8HNO3 → 3Cu(NO3)2 + 2NO + 4H2O');
-    expect(new URL(page.url()).hash).toBe('#eq/Cu%20+%20HNO3%20-%3E%20Cu(NO3)2%20+%20NO%20+%20H2O/balance');
+    await expect(output(page).locator('.eqres')).toHaveText('FeCu + O2 → FeO + CuO');
+    expect(new URL(page.url()).hash).toBe('#eq/FeCu%20+%20O2%20-%3E%20FeO%20+%20CuO/balance');
   });
 
   test('an equation with several balanced forms is explained with the reactions it is made of', async ({ page }) => {
@@ -318,4 +318,73 @@ test.describe('equations pane layout', () => {
       });
     });
   }
+});
+
+test.describe('equations pane: electrons, the student\'s coefficients, half-equations and molecular equations', () => {
+  test.beforeEach(async ({ page }) => openEquations(page));
+
+  test('Balance accounts for the electrons and names the ions that only look on', async ({ page }) => {
+    await type(page, 'Cu + HNO3 -> Cu(NO3)2 + NO + H2O');
+    await expect(output(page).getByRole('heading', { name: 'Electrons' })).toBeVisible();
+    await expect(output(page).locator('ul.eqelectrons li')).toHaveText([
+      'Cu 0 → +2 in Cu: 2 e⁻ lost per formula unit; 3 Cu × 2 e⁻ = 6 e⁻ lost',
+      'N +5 → +2 in HNO3: 3 e⁻ gained per formula unit; 2 N × 3 e⁻ = 6 e⁻ gained',
+      'Electrons lost = electrons gained = 6.',
+      `Spectator ions, the same on both sides and no part of the transfer: 6 of the 8 NO3${MINUS} from HNO3.`,
+    ]);
+    expect(await axeFindings(page, '#pane-eq')).toEqual([]);
+  });
+
+  test('typed coefficients are checked before the answer', async ({ page }) => {
+    await type(page, '3H2 + O2 -> H2O');
+    await expect(output(page).locator('.typedchk')).toHaveText('Your coefficients do not balance:');
+    await expect(output(page).locator('ul.typeduneven li')).toHaveText(['H: 6 on the left, 2 on the right', 'O: 2 on the left, 1 on the right']);
+    await expect(output(page).locator('.eqres')).toHaveText('2H2 + O2 → 2H2O');
+    expect(await axeFindings(page, '#pane-eq')).toEqual([]);
+    await type(page, '2H2 + O2 -> 2H2O');
+    await expect(output(page).locator('.typedchk')).toHaveText('Your coefficients balance.');
+    await expect(output(page).locator('ul.typeduneven')).toHaveCount(0);
+  });
+
+  test('Balance refusing a skeleton for its O or H offers the half-reaction method in one key press', async ({ page }) => {
+    await type(page, 'MnO4^- + Fe^2+ -> Mn^2+ + Fe^3+');
+    await expect(output(page).locator('p.err')).toHaveText('O appears only on the left side, so the equation cannot be balanced. Check the formulas.');
+    expect(await axeFindings(page, '#pane-eq')).toEqual([]);
+    await output(page).getByRole('button', { name: 'Try half-reactions (acidic)' }).press('Enter');
+    await expect(method(page, 'Half-reactions (acidic)')).toBeChecked();
+    await expect(output(page).locator('.eqres')).toHaveText(`MnO4${MINUS} + 5Fe2+ + 8H+ → Mn2+ + 5Fe3+ + 4H2O`);
+  });
+
+  test('half-reactions by keyboard: a single half, O that changes, a molecular equation, a basic answer', async ({ page }) => {
+    // Key by key through four equations: every keystroke re-renders and rewrites the address.
+    test.slow();
+    await method(page, 'Balance').focus();
+    await page.keyboard.press('ArrowRight');
+    await expect(method(page, 'Half-reactions (acidic)')).toBeChecked();
+    await type(page, 'MnO4^- -> Mn^2+');
+    await expect(output(page).locator('.eqres')).toHaveText(`MnO4${MINUS} + 8H+ + 5e${MINUS} → Mn2+ + 4H2O`);
+    await expect(output(page).getByRole('heading', { name: 'The half-reaction' })).toBeVisible();
+    await expect(output(page).getByText(/^Reduction: /)).toHaveText(`Reduction: MnO4${MINUS} + 8H+ + 5e${MINUS} → Mn2+ + 4H2O (5 e⁻ gained)`);
+    expect(await axeFindings(page, '#pane-eq')).toEqual([]);
+
+    // O in the peroxide is oxidised, O in the permanganate ends in water unchanged.
+    await type(page, 'MnO4^- + H2O2 -> Mn^2+ + O2');
+    await expect(output(page).locator('.eqres')).toHaveText(`2MnO4${MINUS} + 5H2O2 + 6H+ → 2Mn2+ + 5O2 + 8H2O`);
+    await expect(output(page).locator('.agents')).toHaveText(`Oxidising agent: MnO4${MINUS}. Reducing agent: H2O2.`);
+
+    await type(page, 'KMnO4 + HCl -> KCl + MnCl2 + Cl2 + H2O');
+    await expect(output(page).locator('.eqres')).toHaveText('2KMnO4 + 16HCl → 2KCl + 2MnCl2 + 5Cl2 + 8H2O');
+    await expect(output(page).getByText(/^Ionic equation: /)).toHaveText(
+      `Ionic equation: 2MnO4${MINUS} + 16H+ + 10Cl${MINUS} → 2Mn2+ + 5Cl2 + 8H2O`);
+    await expect(output(page).locator('ul.eqelectrons li').last()).toHaveText('Spectator ions, the same on both sides and no part of the transfer: '
+      + `the 2 K+ from KMnO4; 6 of the 16 Cl${MINUS} from HCl.`);
+    expect(await axeFindings(page, '#pane-eq')).toEqual([]);
+
+    await method(page, 'Half-reactions (acidic)').focus();
+    await page.keyboard.press('ArrowRight');
+    await expect(method(page, 'Half-reactions (basic)')).toBeChecked();
+    await type(page, 'Al -> Al(OH)4^-');
+    await expect(output(page).locator('.eqres')).toHaveText(`Al + 4OH${MINUS} → Al(OH)4${MINUS} + 3e${MINUS}`);
+    await expect(output(page).getByText(/^Oxidation: /)).toHaveText(`Oxidation: Al + 4OH${MINUS} → Al(OH)4${MINUS} + 3e${MINUS} (3 e⁻ lost)`);
+  });
 });

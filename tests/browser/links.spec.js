@@ -89,7 +89,7 @@ test.describe('links', () => {
     expect(await shownPane(page)).toEqual({ pane: 'eq', tab: 'eq' });
     await expect(field(page, 'eq')).toHaveValue('Cu + HNO3 = Cu(NO3)2 + NO + H2O');
     expect(await chosenMethod(page)).toBe('acidic');
-    await expect(page.locator('#eqOut p.err')).toHaveText(/^Could not split this/);
+    await expect(page.locator('#eqOut .eqres')).toHaveText('3Cu + 8HNO3 → 3Cu(NO3)2 + 2NO + 4H2O');
     expect(await page.evaluate(() => history.length)).toBe(entries);
   });
 
