@@ -6,6 +6,8 @@ import { openWith } from './navigate.js';
 import { redoxAnalysis } from './redox-analysis.js';
 import { independentReactions } from './independent-reactions.js';
 import { formulaText } from './formula-text.js';
+import { readEquation } from './reader.js';
+import { readAsLine } from './read-as.js';
 
 const HALF_METHODS = [['acidic', 'Try half-reactions (acidic)'], ['basic', 'Try half-reactions (basic)']];
 const NOT_REDOX = 'No element changes oxidation number: this is not a redox reaction.';
@@ -176,9 +178,12 @@ function halfBlocks(L, R, method) {
   return [...resultBlocks(terms(result.L), terms(result.R), counts(result.L), counts(result.R)), ...workingBlocks(result)];
 }
 
-function blocksFor(text, method) {
-  const { L, R } = B.parseEquation(text);
-  return method === 'balance' ? balanceBlocks(L, R) : halfBlocks(L, R, method);
+function blocksFor(typed, method) {
+  const reading = readEquation(typed);
+  if (reading.error) throw new Error(reading.error);
+  const { L, R } = B.parseEquation(reading.text);
+  const blocks = method === 'balance' ? balanceBlocks(L, R) : halfBlocks(L, R, method);
+  return reading.changed ? [readAsLine(B.eqHTML(L, R)), ...blocks] : blocks;
 }
 
 export function showEq() {

@@ -179,7 +179,12 @@ function recasings(text) {
 
 const usesSeldomMet = ({ species }) => Object.keys(species.counts).some((s) => SELDOM_MET.has(s));
 
+// Words between formulas ("Cr in K2Cr2O7") are no symbols run together: recasing them would
+// offer text that reads only as nonsense.
+const HAS_INNER_SPACE = /\S\s+\S/;
+
 function caseRewrites(text, typed) {
+  if (HAS_INNER_SPACE.test(text)) return [];
   const slipped = typed.error || (CAPITALS_RUN.test(text) && usesSeldomMet(typed));
   if (!slipped) return [];
   const why = typed.error ? SAY.capitals : SAY.seldom(Object.keys(typed.species.counts));
@@ -225,11 +230,12 @@ function rangeHint(typed) {
 }
 
 /**
- * A hint for the text typed in the calculator: { why, suggestions } with at most two
- * suggestions, or null when the text reads as it should. `reading`, the { species, result }
- * the calculator has already made of the text, spares reading it twice.
+ * A slip in the text typed: { why, suggestions } when a charge written the way books print it, a
+ * zero for an O or the letter case makes the text read oddly or not at all, else null. Each
+ * suggestion reads soundly and differently from the text. `reading`, the { species, result }
+ * already made of the text, spares reading it twice.
  */
-export function hintFor(rawText, reading) {
+export function slipFor(rawText, reading) {
   const text = String(rawText).trim();
   if (!text || text.length > MAX_TEXT) return null;
   const typed = reading ?? read(text);
@@ -238,13 +244,32 @@ export function hintFor(rawText, reading) {
   const offered = [];
   let why = null;
   for (const rewrite of rewrites) {
-    if (offered.includes(rewrite.text)) continue;
     const reading = read(rewrite.text);
     if (!sound(reading) || readingKey(reading) === typedKey) continue;
     if (rewrite.familiar && usesSeldomMet(reading)) continue;
-    offered.push(rewrite.text);
+    // Offered as the formula it reads as, so a suggestion never carries a notation of its own.
+    const suggestion = withCharge(reading.species, reading.species.charge);
+    if (offered.includes(suggestion)) continue;
+    offered.push(suggestion);
     why ??= rewrite.why;
   }
-  if (offered.length) return { why, suggestions: offered.slice(0, MAX_SUGGESTIONS) };
-  return typed.error ? null : rangeHint(typed);
+  return offered.length ? { why, suggestions: offered.slice(0, MAX_SUGGESTIONS) } : null;
+}
+
+/** Whether a value lies within its element's known range (an unknown element passes). */
+export function inRange(symbol, value) {
+  const range = ranges().get(symbol);
+  return !range || value == null || (value <= range.high + TOLERANCE && value >= range.low - TOLERANCE);
+}
+
+/**
+ * A hint for the text typed in the calculator: { why, suggestions } with at most two
+ * suggestions, or null when the text reads as it should. `reading`, the { species, result }
+ * the calculator has already made of the text, spares reading it twice.
+ */
+export function hintFor(rawText, reading) {
+  const text = String(rawText).trim();
+  if (!text || text.length > MAX_TEXT) return null;
+  const typed = reading ?? read(text);
+  return slipFor(text, typed) ?? (typed.error ? null : rangeHint(typed));
 }
