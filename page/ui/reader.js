@@ -38,6 +38,10 @@ const CHARGE_SHAPES = [
   { shape: /^(.*?[A-Za-z)\]\d])\s*([+-])(\d+)$/, signFirst: true }, // Fe+3, SO4-2, MnO4-1
 ];
 
+const SLIPS_ALWAYS = 'always';
+// In an equation a term that reads is left as it is: a long count there is no zero for an O.
+const SLIPS_WHERE_UNREAD = 'where unread';
+
 // Arrows of every kind, the longest first at any one place.
 const ARROW = /<-+>|<=+>|-+>|=+>|={1,2}|[→⟶↔⇌⇄⟷⇒⟹]/;
 const SPACED_PLUS = /\s+\+\s+/;
@@ -92,7 +96,8 @@ function refuseDecimalCounts(text) {
 }
 
 // One species as meant, in the calculator's notation; throws a message for a decimal count.
-function speciesText(typed) {
+// `slips` says when a slip is read as meant: always, or only where the text does not read at all.
+function speciesText(typed, slips = SLIPS_ALWAYS) {
   let text = typed.trim().replace(DASHES, '-').replace(PLUSES, '+');
   if (NAME.test(text)) text = formulaForName(text) ?? text;
   text = stockNumbers(text.replace(SUBSCRIPT_DIGIT, (c) => String(SUBSCRIPT.indexOf(c))).replace(SUPERSCRIPT_RUN, superscriptRun));
@@ -100,6 +105,7 @@ function speciesText(typed) {
   const state = STATE.exec(text);
   const body = state ? text.slice(0, state.index) : text;
   const meant = chargeWritten(body.trim()) + (state ? `(${state[1].toLowerCase()})` : '');
+  if (slips === SLIPS_WHERE_UNREAD && parsed(meant, B.parseSpecies)) return meant;
   // Slips are read only where their reading is the one sensible one.
   const slip = slipFor(meant);
   return slip?.suggestions.length === 1 ? slip.suggestions[0] : meant;
@@ -152,7 +158,7 @@ function sideTerms(side, spaced) {
   return side.split(spaced ? SPACED_PLUS : UNSPACED_PLUS).map((term) => term.trim()).filter(Boolean).map((term) => {
     const coefficient = COEFFICIENT.exec(term);
     const rest = coefficient ? term.slice(coefficient[0].length) : term;
-    return (coefficient ? coefficient[1] : '') + speciesText(rest);
+    return (coefficient ? coefficient[1] : '') + speciesText(rest, SLIPS_WHERE_UNREAD);
   });
 }
 
