@@ -1,5 +1,6 @@
 // Prints how fast the built page reacts in Chromium: one calculator input event over the
-// practice formulas and over typical slips, with the hints and without them, one equations-pane
+// practice formulas and over typical slips, with the hints and without them, with the reader and
+// without it, one equations-pane
 // input event, the set-up at load beside a blank page, building a quiz, and the page's size. Given
 // the path of another build of the page (an older one, say), it also prints that page's set-up.
 // Run: node scripts/bench-page.mjs [other-page.html]
@@ -29,12 +30,29 @@ const WITHOUT_HINTS = {
   name: 'without-hints',
   setup(build) {
     build.onResolve({ filter: /\/hints\.js$/ }, () => ({ path: 'hints', namespace: 'no-hints' }));
-    build.onLoad({ filter: /.*/, namespace: 'no-hints' }, () => ({ contents: 'export const hintFor = () => null;' }));
+    build.onLoad({ filter: /.*/, namespace: 'no-hints' }, () => ({
+      contents: 'export const hintFor = () => null; export const slipFor = () => null; export const inRange = () => true;',
+    }));
   },
 };
-// Slips the hints answer, each making them parse and solve several rewrites.
+// The same page with the reader replaced by one that takes every text as typed: the cost of the
+// reader is the difference between the two.
+const NO_READER = `${ROOT}build/linux/page/bench-no-reader.html`;
+const WITHOUT_READER = {
+  name: 'without-reader',
+  setup(build) {
+    build.onResolve({ filter: /\/reader\.js$/ }, () => ({ path: 'reader', namespace: 'no-reader' }));
+    build.onLoad({ filter: /.*/, namespace: 'no-reader' }, () => ({
+      contents: `const asTyped = (typed) => ({ text: typed.trim(), changed: false, asked: null, error: null });
+        export { asTyped as readFormula, asTyped as readEquation };`,
+    }));
+  },
+};
+// Slips the hints and the reader answer, each making them parse and solve several rewrites, and
+// the notations, names and questions the reader takes.
 const SLIPS = ['NO3', 'SO4', 'MnO4', 'PO4', 'Cr2O7', '[Fe(CN)6]4-', 'SO4 2-', 'SO4^-2', 'Fe+3', 'nacl',
-  'NaCL', 'FECL3', 'kmno4', 'CUSO4', 'H20', 'co2'];
+  'NaCL', 'FECL3', 'kmno4', 'CUSO4', 'H20', 'co2', 'NO3−', 'MnO4^(-)', 'Fe 3+', 'S04^2-', 'sodium chloride',
+  'iron(III) sulphate', 'Cr in K2Cr2O7', 'Fe0.95O'];
 // The browser's clock is coarse (0.1 ms without cross-origin isolation), so short work is timed
 // in batches and divided.
 const BATCH = 50;
@@ -183,11 +201,12 @@ const figures = (times) => `median ${ms(quantile(times, 0.5))}, p95 ${ms(quantil
 async function main() {
   execFileSync(process.execPath, [`${ROOT}page/build.mjs`], { stdio: 'inherit' });
   writeFileSync(NO_HINTS, await assemblePage({ plugins: [WITHOUT_HINTS] }));
+  writeFileSync(NO_READER, await assemblePage({ plugins: [WITHOUT_READER] }));
   const browser = await chromium.launch(CHROMIUM);
   try {
     const setup = await setupTimes(browser, OTHER_PAGE);
     const { blank } = setup;
-    const [{ handler, withLayout, slips }, withoutHints] = await calculatorTimes(browser, [PAGE, NO_HINTS]);
+    const [{ handler, withLayout, slips }, withoutHints, withoutReader] = await calculatorTimes(browser, [PAGE, NO_HINTS, NO_READER]);
     const page = await browser.newPage();
     await page.goto(pathToFileURL(PAGE).href);
     const other = OTHER_PAGE && setup.other;
@@ -205,10 +224,12 @@ async function main() {
     console.log(`  first frame after set-up, drawn:         median ${ms(quantile(setup.drawn, 0.5))}, p95 ${ms(quantile(setup.drawn, 0.95))}`);
     console.log(`calculator input event (60 formulas):    ${figures(handler)}`);
     console.log(`  the same without hints:                ${figures(withoutHints.handler)}`);
+    console.log(`  the same without the reader:           ${figures(withoutReader.handler)}`);
     console.log(`  the same with layout of the output:    ${figures(withLayout)}`);
     console.log(`  without hints, with layout:            ${figures(withoutHints.withLayout)}`);
     console.log(`calculator input event (${SLIPS.length} slips):      ${figures(slips)}`);
     console.log(`  the same without hints:                ${figures(withoutHints.slips)}`);
+    console.log(`  the same without the reader:           ${figures(withoutReader.slips)}`);
     if (other) {
       console.log(`  the other page, ${OTHER_PAGE}:`);
       console.log(`    navigation to end of set-up:           median ${ms(quantile(other.total, 0.5))}, p95 ${ms(quantile(other.total, 0.95))}`);

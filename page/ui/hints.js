@@ -76,14 +76,19 @@ function symbolsByLowerCase() {
   return symbolsCache;
 }
 
-function read(text) {
+// The species alone, without solving it: enough to tell whether a rewrite reads differently.
+function parse(text) {
   try {
     const species = B.parseSpecies(text);
-    if (species.e) return { error: true };
-    return { species, result: B.oxNums(species) };
+    return species.e ? { error: true } : { species };
   } catch {
     return { error: true };
   }
+}
+
+function read(text) {
+  const parsed = parse(text);
+  return parsed.error ? parsed : { ...parsed, result: B.oxNums(parsed.species) };
 }
 
 const countsKey = (counts) => Object.keys(counts).sort().map((s) => `${s}${counts[s]}`).join('');
@@ -238,7 +243,17 @@ function rangeHint(typed) {
 export function slipFor(rawText, reading) {
   const text = String(rawText).trim();
   if (!text || text.length > MAX_TEXT) return null;
-  const typed = reading ?? read(text);
+  if (text === lastSlip.text) return lastSlip.slip;
+  const slip = slipAmong(text, reading ?? parse(text));
+  lastSlip = { text, slip };
+  return slip;
+}
+
+// The reader and the calculator ask about the same text in one input event, and a slip's
+// rewrites are the dearest part of a hint: the last answer is kept.
+let lastSlip = { text: null, slip: null };
+
+function slipAmong(text, typed) {
   const typedKey = typed.error ? null : readingKey(typed);
   const rewrites = [...chargeRewrites(text), ...caseRewrites(text, typed), ...zeroRewrites(text, typed)];
   const offered = [];

@@ -7,6 +7,13 @@ import { formulaForName } from './name-reader.js';
 import { slipFor } from './hints.js';
 import { caretCharge } from './formula-text.js';
 
+// Text longer than this is pasted matter, not a formula or an equation: it goes to the parser as
+// it is, so no pattern here ever works through a wall of text.
+const MAX_TEXT = 400;
+// When a slip is read as meant: in the calculator always, in an equation only where a term does
+// not read at all (a term that reads is left as it is: a long count there is no zero for an O).
+const SLIPS_ALWAYS = 'always';
+const SLIPS_WHERE_UNREAD = 'where unread';
 // Hyphens, dashes and minus signs of every kind, and the full-width and small plus signs.
 const DASHES = /[\u2010-\u2015\u2212\uFE58\uFE63\uFF0D]/g;
 const PLUSES = /[\uFE62\uFF0B]/g;
@@ -18,6 +25,7 @@ const STATE = /\s*\(\s*(s|l|g|aq)\s*\)\s*$/i;
 const NAME = /^[A-Za-z][A-Za-z ,'()-]*$/;
 const ROMAN = { I: 1, II: 2, III: 3, IV: 4, V: 5, VI: 6, VII: 7, VIII: 8 };
 const STOCK_NUMBER = /([A-Z][a-z]?)\s*\(\s*(VIII|VII|VI|IV|V|III|II|I)\s*\)/g;
+const STOCK_NUMBER_ALONE = /^([A-Z][a-z]?)\s*\(\s*(VIII|VII|VI|IV|V|III|II|I)\s*\)$/;
 const QUESTION = /^(?:(?:what\s+is\s+)?(?:the\s+)?oxidation\s+(?:number|state)\s+of\s+)?([A-Za-z]+)\s+(?:in|of|for)\s+(.+?)\s*\??$/i;
 // A dot between digits: "4.5" in CuSO4.5H2O, "0.95" in Fe0.95O.
 const DIGITS_DOT_DIGITS = /(\d+)\.(\d+)([^.]*)/g;
@@ -37,10 +45,6 @@ const CHARGE_SHAPES = [
   { shape: /^(.*\S)\s+(\d*)\s*([+-])$/ }, // SO4 2-, Fe 3+, NO3 -
   { shape: /^(.*?[A-Za-z)\]\d])\s*([+-])(\d+)$/, signFirst: true }, // Fe+3, SO4-2, MnO4-1
 ];
-
-const SLIPS_ALWAYS = 'always';
-// In an equation a term that reads is left as it is: a long count there is no zero for an O.
-const SLIPS_WHERE_UNREAD = 'where unread';
 
 // Arrows of every kind, the longest first at any one place.
 const ARROW = /<-+>|<=+>|-+>|=+>|={1,2}|[→⟶↔⇌⇄⟷⇒⟹]/;
@@ -80,8 +84,8 @@ function metal(symbol) {
 // A Roman numeral in brackets after a metal is its Stock number: left out of a formula that
 // goes on (Fe(III)Cl3), and the ion's charge where it stands alone (Fe(III)).
 function stockNumbers(text) {
-  const alone = /^([A-Z][a-z]?)\s*\(\s*([IVX]+)\s*\)$/.exec(text);
-  if (alone && metal(alone[1]) && ROMAN[alone[2]]) return alone[1] + caretCharge(ROMAN[alone[2]], '+');
+  const alone = STOCK_NUMBER_ALONE.exec(text);
+  if (alone && metal(alone[1])) return alone[1] + caretCharge(ROMAN[alone[2]], '+');
   return text.replace(STOCK_NUMBER, (whole, symbol) => (metal(symbol) ? symbol : whole));
 }
 
@@ -96,7 +100,6 @@ function refuseDecimalCounts(text) {
 }
 
 // One species as meant, in the calculator's notation; throws a message for a decimal count.
-// `slips` says when a slip is read as meant: always, or only where the text does not read at all.
 function speciesText(typed, slips = SLIPS_ALWAYS) {
   let text = typed.trim().replace(DASHES, '-').replace(PLUSES, '+');
   if (NAME.test(text)) text = formulaForName(text) ?? text;
@@ -144,6 +147,7 @@ function settle(typed, meant, parse, key) {
  */
 export function readFormula(typed) {
   const trimmed = typed.trim();
+  if (trimmed.length > MAX_TEXT) return { text: trimmed, changed: false, asked: null, error: null };
   const question = QUESTION.exec(trimmed);
   const asked = question && symbolOf(question[1]);
   try {
@@ -168,9 +172,9 @@ function sideTerms(side, spaced) {
  */
 export function readEquation(typed) {
   const trimmed = typed.trim();
-  const arrow = ARROW.exec(trimmed.replace(DASHES, '-'));
-  if (!arrow) return { text: trimmed, changed: false, error: null };
   const text = trimmed.replace(DASHES, '-');
+  const arrow = trimmed.length <= MAX_TEXT && ARROW.exec(text);
+  if (!arrow) return { text: trimmed, changed: false, error: null };
   const spaced = /\s/.test(text);
   try {
     const [left, right] = [text.slice(0, arrow.index), text.slice(arrow.index + arrow[0].length)]
