@@ -10,6 +10,7 @@ import { statSync, writeFileSync } from 'node:fs';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { quantile } from '../tests/support/stats.js';
 import { assemblePage } from '../page/build.mjs';
+import { PR } from '../page/ui/practice-list.js';
 
 const ROOT = fileURLToPath(new URL('..', import.meta.url));
 const PAGE = `${ROOT}build/linux/page/HVE_Oxidation_Numbers.html`;
@@ -196,6 +197,18 @@ async function calculatorTimes(browser, files) {
   return times;
 }
 
+// A machine shared with other work slows some rounds more than others; each formula's fastest
+// round is the least disturbed, so the difference of two pages is taken over those.
+function bestRounds(times, formulas) {
+  return Array.from({ length: formulas }, (_, f) => Math.min(...times.filter((_, i) => i % formulas === f)));
+}
+
+function addedBy(times, without, formulas) {
+  const best = bestRounds(times, formulas);
+  const bestWithout = bestRounds(without, formulas);
+  return quantile(best.map((time, f) => time - bestWithout[f]), 0.5);
+}
+
 const figures = (times) => `median ${ms(quantile(times, 0.5))}, p95 ${ms(quantile(times, 0.95))}`;
 
 async function main() {
@@ -222,7 +235,7 @@ async function main() {
     console.log(`  ratio of the medians, page to blank:     ${(quantile(setup.total, 0.5) / quantile(blank, 0.5)).toFixed(2)}×`);
     console.log(`  of which the interface script's set-up:  median ${ms(quantile(setup.interfaceOnly, 0.5))}, p95 ${ms(quantile(setup.interfaceOnly, 0.95))}`);
     console.log(`  first frame after set-up, drawn:         median ${ms(quantile(setup.drawn, 0.5))}, p95 ${ms(quantile(setup.drawn, 0.95))}`);
-    console.log(`calculator input event (60 formulas):    ${figures(handler)}`);
+    console.log(`calculator input event (${PR.length} formulas):    ${figures(handler)}`);
     console.log(`  the same without hints:                ${figures(withoutHints.handler)}`);
     console.log(`  the same without the reader:           ${figures(withoutReader.handler)}`);
     console.log(`  the same with layout of the output:    ${figures(withLayout)}`);
@@ -230,6 +243,8 @@ async function main() {
     console.log(`calculator input event (${SLIPS.length} slips):      ${figures(slips)}`);
     console.log(`  the same without hints:                ${figures(withoutHints.slips)}`);
     console.log(`  the same without the reader:           ${figures(withoutReader.slips)}`);
+    console.log('time the reader adds to an input event, median over formulas of the best rounds\' difference:');
+    console.log(`  practice formulas: ${ms(addedBy(handler, withoutReader.handler, PR.length))}, slips: ${ms(addedBy(slips, withoutReader.slips, SLIPS.length))}`);
     if (other) {
       console.log(`  the other page, ${OTHER_PAGE}:`);
       console.log(`    navigation to end of set-up:           median ${ms(quantile(other.total, 0.5))}, p95 ${ms(quantile(other.total, 0.95))}`);
