@@ -23,6 +23,9 @@ const boxValue = (result, symbol) => valuesOf(result, symbol).map((v) => (inRang
 const ASKED_CARD = { class: 'onb asked', 'aria-current': 'true' };
 const ASKED_STEP = { class: 'asked', 'aria-current': 'true' };
 const namesSymbol = (step, symbol) => new RegExp(`(^|[^A-Za-z])${symbol}(?![a-z])`).test(step);
+// A marked step is also set in bold, so it stands out without a style of its own.
+const stepItem = (step, asked) =>
+  (asked && namesSymbol(step, asked) ? el('li', ASKED_STEP, el('strong', {}, step)) : el('li', {}, step));
 
 // The charge is printed as a plain number (ASCII minus), unlike the values beside it.
 function chargeText(charge) {
@@ -77,7 +80,7 @@ function resultBlocks(text, asked) {
     el('div', { class: 'res', html: B.fHTML(species) }),
     ...hintBlock(text, { species, result }),
     el('div', { class: 'onrow' }, ...boxes),
-    el('ol', { class: 'steps' }, ...result.how.map((step) => el('li', asked && namesSymbol(step, asked) ? ASKED_STEP : {}, step))),
+    el('ol', { class: 'steps' }, ...result.how.map((step) => stepItem(step, asked))),
     ...checkBlocks(species, result),
   ];
 }
