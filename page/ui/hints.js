@@ -234,11 +234,15 @@ function rangeHint(typed) {
   return { why, suggestions: suggestion ? [suggestion] : [] };
 }
 
+// The reader and the calculator ask about the same text in one input event, and a slip's
+// rewrites are the dearest part of a hint: the last answer is kept.
+let lastSlip = { text: null, slip: null };
+
 /**
  * A slip in the text typed: { why, suggestions } when a charge written the way books print it, a
  * zero for an O or the letter case makes the text read oddly or not at all, else null. Each
- * suggestion reads soundly and differently from the text. `reading`, the { species, result }
- * already made of the text, spares reading it twice.
+ * suggestion reads soundly and differently from the text. `reading`, the { species } (or
+ * { error }) already made of the text, spares parsing it twice.
  */
 export function slipFor(rawText, reading) {
   const text = String(rawText).trim();
@@ -248,10 +252,6 @@ export function slipFor(rawText, reading) {
   lastSlip = { text, slip };
   return slip;
 }
-
-// The reader and the calculator ask about the same text in one input event, and a slip's
-// rewrites are the dearest part of a hint: the last answer is kept.
-let lastSlip = { text: null, slip: null };
 
 function slipAmong(text, typed) {
   const typedKey = typed.error ? null : readingKey(typed);
