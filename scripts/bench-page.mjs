@@ -1,7 +1,8 @@
 // Prints how fast the built page reacts in Chromium: one calculator input event over the
-// practice formulas and over typical slips, with the hints and without them, one equations-pane
-// input event, a 100 KB paste into either pane and a 100 KB link, with the input bounds and
-// without them, the set-up at load beside a blank page, building a quiz, and the page's size. Given
+// practice formulas and over typical slips, with the hints and without them, with the reader and
+// without it, one equations-pane input event, a 100 KB paste into either pane and a 100 KB link,
+// with the input bounds and without them, the set-up at load beside a blank page, building a quiz,
+// and the page's size. Given
 // the path of another build of the page (an older one, say), it also prints that page's set-up.
 // Run: node scripts/bench-page.mjs [other-page.html]
 import { chromium } from 'playwright-core';
@@ -10,6 +11,7 @@ import { statSync, writeFileSync } from 'node:fs';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { quantile } from '../tests/support/stats.js';
 import { assemblePage } from '../page/build.mjs';
+import { PR } from '../page/ui/practice-list.js';
 
 const ROOT = fileURLToPath(new URL('..', import.meta.url));
 const PAGE = `${ROOT}build/linux/page/HVE_Oxidation_Numbers.html`;
@@ -30,7 +32,9 @@ const WITHOUT_HINTS = {
   name: 'without-hints',
   setup(build) {
     build.onResolve({ filter: /\/hints\.js$/ }, () => ({ path: 'hints', namespace: 'no-hints' }));
-    build.onLoad({ filter: /.*/, namespace: 'no-hints' }, () => ({ contents: 'export const hintFor = () => null;' }));
+    build.onLoad({ filter: /.*/, namespace: 'no-hints' }, () => ({
+      contents: 'export const hintFor = () => null; export const slipFor = () => null; export const inRange = () => true;',
+    }));
   },
 };
 // The same page with the input bounds lifted: what a long paste or link cost before them.
@@ -45,9 +49,24 @@ const WITHOUT_BOUNDS = {
 // A 100 KB paste: a formula repeated down a page of notes.
 const PASTE = 'K2Cr2O7 '.repeat(12_800);
 const PASTE_ROUNDS = { bounded: 15, unbounded: 3 };
-// Slips the hints answer, each making them parse and solve several rewrites.
+// The same page with the reader replaced by one that takes every text as typed: the cost of the
+// reader is the difference between the two.
+const NO_READER = `${ROOT}build/linux/page/bench-no-reader.html`;
+const WITHOUT_READER = {
+  name: 'without-reader',
+  setup(build) {
+    build.onResolve({ filter: /\/reader\.js$/ }, () => ({ path: 'reader', namespace: 'no-reader' }));
+    build.onLoad({ filter: /.*/, namespace: 'no-reader' }, () => ({
+      contents: `const asTyped = (typed) => ({ text: typed.trim(), changed: false, asked: null, error: null });
+        export { asTyped as readFormula, asTyped as readEquation };`,
+    }));
+  },
+};
+// Slips the hints and the reader answer, each making them parse and solve several rewrites, and
+// the notations, names and questions the reader takes.
 const SLIPS = ['NO3', 'SO4', 'MnO4', 'PO4', 'Cr2O7', '[Fe(CN)6]4-', 'SO4 2-', 'SO4^-2', 'Fe+3', 'nacl',
-  'NaCL', 'FECL3', 'kmno4', 'CUSO4', 'H20', 'co2'];
+  'NaCL', 'FECL3', 'kmno4', 'CUSO4', 'H20', 'co2', 'NO3−', 'MnO4^(-)', 'Fe 3+', 'S04^2-', 'sodium chloride',
+  'iron(III) sulphate', 'Cr in K2Cr2O7', 'Fe0.95O'];
 // The browser's clock is coarse (0.1 ms without cross-origin isolation), so short work is timed
 // in batches and divided.
 const BATCH = 50;
@@ -230,17 +249,30 @@ async function calculatorTimes(browser, files) {
   return times;
 }
 
+// A machine shared with other work slows some rounds more than others; each formula's fastest
+// round is the least disturbed, so the difference of two pages is taken over those.
+function bestRounds(times, formulas) {
+  return Array.from({ length: formulas }, (_, f) => Math.min(...times.filter((_, i) => i % formulas === f)));
+}
+
+function addedBy(times, without, formulas) {
+  const best = bestRounds(times, formulas);
+  const bestWithout = bestRounds(without, formulas);
+  return quantile(best.map((time, f) => time - bestWithout[f]), 0.5);
+}
+
 const figures = (times) => `median ${ms(quantile(times, 0.5))}, p95 ${ms(quantile(times, 0.95))}`;
 
 async function main() {
   execFileSync(process.execPath, [`${ROOT}page/build.mjs`], { stdio: 'inherit' });
   writeFileSync(NO_HINTS, await assemblePage({ plugins: [WITHOUT_HINTS] }));
   writeFileSync(NO_BOUNDS, await assemblePage({ plugins: [WITHOUT_BOUNDS] }));
+  writeFileSync(NO_READER, await assemblePage({ plugins: [WITHOUT_READER] }));
   const browser = await chromium.launch(CHROMIUM);
   try {
     const setup = await setupTimes(browser, OTHER_PAGE);
     const { blank } = setup;
-    const [{ handler, withLayout, slips }, withoutHints] = await calculatorTimes(browser, [PAGE, NO_HINTS]);
+    const [{ handler, withLayout, slips }, withoutHints, withoutReader] = await calculatorTimes(browser, [PAGE, NO_HINTS, NO_READER]);
     const page = await browser.newPage();
     await page.goto(pathToFileURL(PAGE).href);
     const other = OTHER_PAGE && setup.other;
@@ -257,12 +289,16 @@ async function main() {
     console.log(`  ratio of the medians, page to blank:     ${(quantile(setup.total, 0.5) / quantile(blank, 0.5)).toFixed(2)}×`);
     console.log(`  of which the interface script's set-up:  median ${ms(quantile(setup.interfaceOnly, 0.5))}, p95 ${ms(quantile(setup.interfaceOnly, 0.95))}`);
     console.log(`  first frame after set-up, drawn:         median ${ms(quantile(setup.drawn, 0.5))}, p95 ${ms(quantile(setup.drawn, 0.95))}`);
-    console.log(`calculator input event (60 formulas):    ${figures(handler)}`);
+    console.log(`calculator input event (${PR.length} formulas):    ${figures(handler)}`);
     console.log(`  the same without hints:                ${figures(withoutHints.handler)}`);
+    console.log(`  the same without the reader:           ${figures(withoutReader.handler)}`);
     console.log(`  the same with layout of the output:    ${figures(withLayout)}`);
     console.log(`  without hints, with layout:            ${figures(withoutHints.withLayout)}`);
     console.log(`calculator input event (${SLIPS.length} slips):      ${figures(slips)}`);
     console.log(`  the same without hints:                ${figures(withoutHints.slips)}`);
+    console.log(`  the same without the reader:           ${figures(withoutReader.slips)}`);
+    console.log('time the reader adds to an input event, median over formulas of the best rounds\' difference:');
+    console.log(`  practice formulas: ${ms(addedBy(handler, withoutReader.handler, PR.length))}, slips: ${ms(addedBy(slips, withoutReader.slips, SLIPS.length))}`);
     if (other) {
       console.log(`  the other page, ${OTHER_PAGE}:`);
       console.log(`    navigation to end of set-up:           median ${ms(quantile(other.total, 0.5))}, p95 ${ms(quantile(other.total, 0.95))}`);

@@ -1,19 +1,34 @@
 // The calculator pane: every edit of the input re-parses, re-solves and redraws the result.
 import { $, $$, B, F } from './frame.js';
 import { el } from './element.js';
-import { hintFor } from './hints.js';
+import { hintFor, inRange } from './hints.js';
 import { balanceOffer } from './balance-offer.js';
 import { valuesOf } from './result-values.js';
 import { inputRefusal } from './input-bounds.js';
 import { echoNodes } from './echo-text.js';
 import { numberLines } from './number-lines.js';
+import { readFormula } from './reader.js';
+import { readAsLine } from './read-as.js';
 
 const FIRST_FORMULA = 'K2Cr2O7';
 const CHECK_TOLERANCE = 1e-6;
 const MISMATCH_WARNING = 'These numbers do not add up to the charge, so at least one value above is not right for this formula.';
 
+// "Use as typed" reads the text as the parser does, until the next edit.
+let asTyped = false;
+
 // An element found in two environments shows both values; the average stays in the check line.
-const boxValue = (result, symbol) => valuesOf(result, symbol).map(F).join(' / ');
+// A value outside the element's range is no answer to show large: the hint names it.
+const boxValue = (result, symbol) => valuesOf(result, symbol).map((v) => (inRange(symbol, v) ? F(v) : '?')).join(' / ');
+
+// The element a question asked about ("Cr in K2Cr2O7"): its card and the steps that name it
+// are marked, for the eye and for a screen reader.
+const ASKED_CARD = { class: 'onb asked', 'aria-current': 'true' };
+const ASKED_STEP = { class: 'asked', 'aria-current': 'true' };
+const namesSymbol = (step, symbol) => new RegExp(`(^|[^A-Za-z])${symbol}(?![a-z])`).test(step);
+// A marked step is also set in bold, so it stands out without a style of its own.
+const stepItem = (step, asked) =>
+  (asked && namesSymbol(step, asked) ? el('li', ASKED_STEP, el('strong', {}, step)) : el('li', {}, step));
 
 // The charge is printed as a plain number (ASCII minus), unlike the values beside it.
 function chargeText(charge) {
@@ -56,12 +71,12 @@ function hintBlock(text, reading) {
   return [el('p', { class: 'hint' }, hint.why, ...lead)];
 }
 
-function resultBlocks(text) {
+function resultBlocks(text, asked) {
   const species = B.parseSpecies(text);
   if (species.e) throw new Error('Enter a formula or ion.');
   const result = B.oxNums(species);
   const boxes = Object.keys(result.on).map((symbol) =>
-    el('div', { class: 'onb' },
+    el('div', symbol === asked ? ASKED_CARD : { class: 'onb' },
       el('div', { class: 'el' }, symbol),
       el('div', { class: 'v' }, boxValue(result, symbol))));
   return [
@@ -69,7 +84,7 @@ function resultBlocks(text) {
     ...hintBlock(text, { species, result }),
     el('div', { class: 'onrow' }, ...boxes),
     numberLines(species, result),
-    el('ol', { class: 'steps' }, ...result.how.map((step) => el('li', {}, step))),
+    el('ol', { class: 'steps' }, ...result.how.map((step) => stepItem(step, asked))),
     ...checkBlocks(species, result),
   ];
 }
@@ -89,20 +104,36 @@ export function showCalc() {
     out.replaceChildren(errorLine(refusal));
     return;
   }
+  const reading = asTyped ? { text, changed: false, asked: null, error: null } : readFormula(text);
   try {
-    out.replaceChildren(...resultBlocks(text));
+    if (reading.error) throw new Error(reading.error);
+    const readAs = reading.changed ? [readAsLine(B.fHTML(B.parseSpecies(reading.text)), useAsTyped)] : [];
+    out.replaceChildren(...readAs, ...resultBlocks(reading.text, reading.asked));
   } catch (err) {
     out.replaceChildren(errorLine(err.message), ...balanceOffer(text), ...hintBlock(text));
   }
 }
 
+// The button goes away with the output it stood in, so the keyboard carries on from the input.
+function useAsTyped() {
+  asTyped = true;
+  showCalc();
+  $('#cIn').focus();
+}
+
+// A new text is read as meant again.
+function showEdited() {
+  asTyped = false;
+  showCalc();
+}
+
 export function initCalc() {
   const input = $('#cIn');
-  input.addEventListener('input', showCalc);
+  input.addEventListener('input', showEdited);
   for (const button of $$('.ex button')) {
     button.addEventListener('click', () => {
       input.value = button.dataset.f;
-      showCalc();
+      showEdited();
     });
   }
   input.value = FIRST_FORMULA;

@@ -9,6 +9,8 @@ import { echoNodes } from './echo-text.js';
 import { electronBridge } from './electron-bridge-block.js';
 import { electronAccount } from './electron-account.js';
 import { typedCheck } from './typed-check.js';
+import { readEquation } from './reader.js';
+import { readAsLine } from './read-as.js';
 
 const HALF_METHODS = [['acidic', 'Try half-reactions (acidic)'], ['basic', 'Try half-reactions (basic)']];
 const NOT_REDOX = 'No element changes oxidation number: this is not a redox reaction.';
@@ -210,8 +212,11 @@ function halfBlocks(L, R, method) {
 }
 
 function blocksFor(text, method) {
-  const { L, R, typed } = B.parseEquation(text);
-  return [...typedCheck(L, R, typed), ...(method === 'balance' ? balanceBlocks(L, R) : halfBlocks(L, R, method))];
+  const reading = readEquation(text);
+  if (reading.error) throw new Error(reading.error);
+  const { L, R, typed } = B.parseEquation(reading.text);
+  const blocks = [...typedCheck(L, R, typed), ...(method === 'balance' ? balanceBlocks(L, R) : halfBlocks(L, R, method))];
+  return reading.changed ? [readAsLine(B.eqHTML(L, R)), ...blocks] : blocks;
 }
 
 export function showEq() {

@@ -72,14 +72,19 @@ function symbolsByLowerCase() {
   return symbolsCache;
 }
 
-function read(text) {
+// The species alone, without solving it: enough to tell whether a rewrite reads differently.
+function parse(text) {
   try {
     const species = B.parseSpecies(text);
-    if (species.e) return { error: true };
-    return { species, result: B.oxNums(species) };
+    return species.e ? { error: true } : { species };
   } catch {
     return { error: true };
   }
+}
+
+function read(text) {
+  const parsed = parse(text);
+  return parsed.error ? parsed : { ...parsed, result: B.oxNums(parsed.species) };
 }
 
 const countsKey = (counts) => Object.keys(counts).sort().map((s) => `${s}${counts[s]}`).join('');
@@ -175,7 +180,12 @@ function recasings(text) {
 
 const usesSeldomMet = ({ species }) => Object.keys(species.counts).some((s) => SELDOM_MET.has(s));
 
+// Words between formulas ("Cr in K2Cr2O7") are no symbols run together: recasing them would
+// offer text that reads only as nonsense.
+const HAS_INNER_SPACE = /\S\s+\S/;
+
 function caseRewrites(text, typed) {
+  if (HAS_INNER_SPACE.test(text)) return [];
   const slipped = typed.error || (CAPITALS_RUN.test(text) && usesSeldomMet(typed));
   if (!slipped) return [];
   const why = typed.error ? SAY.capitals : SAY.seldom(Object.keys(typed.species.counts));
@@ -220,6 +230,49 @@ function rangeHint(typed) {
   return { why, suggestions: suggestion ? [suggestion] : [] };
 }
 
+// The reader and the calculator ask about the same text in one input event, and a slip's
+// rewrites are the dearest part of a hint: the last answer is kept.
+let lastSlip = { text: null, slip: null };
+
+/**
+ * A slip in the text typed: { why, suggestions } when a charge written the way books print it, a
+ * zero for an O or the letter case makes the text read oddly or not at all, else null. Each
+ * suggestion reads soundly and differently from the text. `reading`, the { species } (or
+ * { error }) already made of the text, spares parsing it twice.
+ */
+export function slipFor(rawText, reading) {
+  const text = String(rawText).trim();
+  if (!text || text.length > MAX_TEXT) return null;
+  if (text === lastSlip.text) return lastSlip.slip;
+  const slip = slipAmong(text, reading ?? parse(text));
+  lastSlip = { text, slip };
+  return slip;
+}
+
+function slipAmong(text, typed) {
+  const typedKey = typed.error ? null : readingKey(typed);
+  const rewrites = [...chargeRewrites(text), ...caseRewrites(text, typed), ...zeroRewrites(text, typed)];
+  const offered = [];
+  let why = null;
+  for (const rewrite of rewrites) {
+    const reading = read(rewrite.text);
+    if (!sound(reading) || readingKey(reading) === typedKey) continue;
+    if (rewrite.familiar && usesSeldomMet(reading)) continue;
+    // Offered as the formula it reads as, so a suggestion never carries a notation of its own.
+    const suggestion = withCharge(reading.species, reading.species.charge);
+    if (offered.includes(suggestion)) continue;
+    offered.push(suggestion);
+    why ??= rewrite.why;
+  }
+  return offered.length ? { why, suggestions: offered.slice(0, MAX_SUGGESTIONS) } : null;
+}
+
+/** Whether a value lies within its element's known range (an unknown element passes). */
+export function inRange(symbol, value) {
+  const range = ranges().get(symbol);
+  return !range || value == null || (value <= range.high + TOLERANCE && value >= range.low - TOLERANCE);
+}
+
 /**
  * A hint for the text typed in the calculator: { why, suggestions } with at most two
  * suggestions, or null when the text reads as it should. `reading`, the { species, result }
@@ -229,18 +282,5 @@ export function hintFor(rawText, reading) {
   const text = String(rawText).trim();
   if (!text || text.length > MAX_TEXT) return null;
   const typed = reading ?? read(text);
-  const typedKey = typed.error ? null : readingKey(typed);
-  const rewrites = [...chargeRewrites(text), ...caseRewrites(text, typed), ...zeroRewrites(text, typed)];
-  const offered = [];
-  let why = null;
-  for (const rewrite of rewrites) {
-    if (offered.includes(rewrite.text)) continue;
-    const reading = read(rewrite.text);
-    if (!sound(reading) || readingKey(reading) === typedKey) continue;
-    if (rewrite.familiar && usesSeldomMet(reading)) continue;
-    offered.push(rewrite.text);
-    why ??= rewrite.why;
-  }
-  if (offered.length) return { why, suggestions: offered.slice(0, MAX_SUGGESTIONS) };
-  return typed.error ? null : rangeHint(typed);
+  return slipFor(text, typed) ?? (typed.error ? null : rangeHint(typed));
 }

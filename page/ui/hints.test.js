@@ -65,6 +65,8 @@ test('a charge written the way the parser reads otherwise or refuses', () => {
     ['NO3^-1', 'NO3^-', NOTATION],
     ['Fe 3+', 'Fe^3+', NOTATION],
     ['SO4^2\u2212', 'SO4^2-', NOTATION],
+    // Offered as the formula it reads as, never with the notation that was typed around it.
+    ['MnO4^(-)', 'MnO4^-', NOTATION],
   ]) assert.deepEqual(hintFor(typed), { why, suggestions: [suggestion] }, typed);
 });
 
@@ -89,6 +91,6 @@ test('a value out of range with a charge typed is named, with nothing to suggest
 
 test('text that no rewrite can mend, or that is too long to try, gets no hint', () => {
   // The run of letters splits into symbols a great many ways up to the last letter, which fits none.
-  for (const typed of ['Xx', '<img src=x onerror=alert(1)>', '^2-', 'e-', 'H2O)', 'C'.repeat(200), '', `${'co'.repeat(29)}x`])
+  for (const typed of ['Xx', 'Cr in K2Cr2O7', '<img src=x onerror=alert(1)>', '^2-', 'e-', 'H2O)', 'C'.repeat(200), '', `${'co'.repeat(29)}x`])
     assert.equal(hintFor(typed), null, typed);
 });

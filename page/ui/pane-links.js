@@ -38,6 +38,21 @@ export function fillPane(key, text, method) {
   return input;
 }
 
+/**
+ * Writes the shown pane's link into the current history entry at once, before a new entry is
+ * added: Back then returns to the pane with the text it held, not the text of a frame before.
+ */
+export function writeShownLink() {
+  const shown = $$('.pane').find((pane) => !pane.hidden);
+  if (shown) history.replaceState(null, '', tabFragment(shown.id.slice('pane-'.length)));
+}
+
+/** Adds a history entry for a pane the reader chose to go to, carrying its link. */
+export function addEntryFor(key) {
+  const fragment = tabFragment(key);
+  if (fragment !== location.hash) history.pushState(null, '', fragment);
+}
+
 // The pane whose link the next frame writes into the address, if any.
 let pendingWrite = null;
 

@@ -1,7 +1,7 @@
 // Pane switching: by tab, by address fragment, and through the script hook.
 import { $, $$ } from './frame.js';
 import { readLink } from './links.js';
-import { fillPane, tabFragment } from './pane-links.js';
+import { addEntryFor, fillPane, writeShownLink } from './pane-links.js';
 
 // Panes that build their content on first opening, so set-up only draws what is shown.
 let firstOpen = new Map();
@@ -59,12 +59,13 @@ export function fromHash() {
   if ('text' in link) fillPane(link.key, link.text, link.method);
 }
 
-// The fragment is rewritten in place, so the back button leaves the page rather than
-// stepping through panes, and a reload reopens the pane last chosen (with what was typed there).
+// Each pane chosen is a history entry of its own, so Back returns to the pane before (with what
+// was typed there), and a reload reopens the pane last chosen.
 function onTabClick(event) {
   const key = event.currentTarget.dataset.tab;
+  writeShownLink();
   openTab(key);
-  history.replaceState(null, '', tabFragment(key));
+  addEntryFor(key);
   window.scrollTo({ top: 0 });
 }
 

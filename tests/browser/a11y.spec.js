@@ -44,8 +44,12 @@ for (const colorScheme of ['light', 'dark']) {
       await page.getByLabel('Formula').fill('Xx');
       await expect(page.locator('#cOut .err')).toBeVisible();
       expect(await findings(page, '#pane-calc')).toEqual([]);
-      await page.getByLabel('Formula').fill('SO4^-2');
-      await expect(page.locator('#cOut .hint button')).toBeVisible();
+      await page.getByLabel('Formula').fill('co2');
+      await expect(page.locator('#cOut .hint button').first()).toBeVisible();
+      expect(await findings(page, '#pane-calc')).toEqual([]);
+      await page.getByLabel('Formula').fill('Cr in K2Cr2O7');
+      await expect(page.locator('#cOut .readas button')).toBeVisible();
+      await expect(page.locator('#cOut .onb[aria-current]')).toBeVisible();
       expect(await findings(page, '#pane-calc')).toEqual([]);
       await page.getByLabel('Formula').fill('NaH2');
       await expect(page.locator('#cOut .warn')).toBeVisible();

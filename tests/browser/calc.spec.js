@@ -28,7 +28,6 @@ const ERRORS = [
   ['Xx', 'Unknown element "Xx"', []],
   ['H2O)', 'Unbalanced brackets', []],
   ['co2', 'Unexpected "c" in co2', ['CO2', 'Co2']],
-  ['SO4^-2', 'Unexpected "^" in SO4^-2', ['SO4^2-']],
   ['^2-', 'Empty formula', []],
   ['e-', 'Enter a formula or ion.', []],
   ['e^-(aq)', 'Enter a formula or ion.', []],
@@ -37,6 +36,7 @@ const ERRORS = [
 
 const MISMATCH_WARNING = 'These numbers do not add up to the charge, so at least one value above is not right for this formula.';
 
+const MINUS = '−';
 const SULFATE = 'SO<sub>4</sub><sup>2−</sup>';
 
 const input = (page) => page.getByLabel('Formula');
@@ -161,6 +161,7 @@ test.describe('calculator', () => {
 
   test('a charge after a bracket: the check holds, the hint points at the notation', async ({ page }) => {
     await type(page, '[Fe(CN)6]4-');
+    await output(page).getByRole('button', { name: 'Use as typed' }).click();
     await expect(hint(page)).toContainText('After a closing bracket');
     await expect(output(page).locator('p.warn')).toHaveCount(0);
     await suggestions(page).click();
@@ -179,5 +180,71 @@ test.describe('calculator', () => {
     await expect(input(page)).toHaveValue('CO2');
     await expect(input(page)).toBeFocused();
     await expectResult(page, [['O', '−2'], ['C', '+4']], 'Check: 2 × (−2) + (+4) = 0 = charge 0');
+  });
+});
+
+// Typed text, the reading shown after "Read as", and the boxes of that reading.
+const READ_AS = [
+  ['SO4 2-', `SO42${MINUS}`, [['O', '−2'], ['S', '+6']]],
+  ['Fe 3+', 'Fe3+', [['Fe', '+3']]],
+  ['[Fe(CN)6]4-', `[Fe(CN)6]4${MINUS}`, [['Fe', '+2'], ['N', '−3'], ['C', '+2']]],
+  ['NO3−', `NO3${MINUS}`, [['O', '−2'], ['N', '+5']]],
+  ['MnO4^(-)', `MnO4${MINUS}`, [['O', '−2'], ['Mn', '+7']]],
+  ['potassium permanganate', 'KMnO4', [['K', '+1'], ['O', '−2'], ['Mn', '+7']]],
+  ['iron(III) oxide', 'Fe2O3', [['O', '−2'], ['Fe', '+3']]],
+  ['S04^2-', `SO42${MINUS}`, [['O', '−2'], ['S', '+6']]],
+  ['SO4^-2', `SO42${MINUS}`, [['O', '−2'], ['S', '+6']]],
+];
+
+test.describe('reading what was typed', () => {
+  test.beforeEach(async ({ page }) => openPage(page));
+  const readAs = (page) => output(page).locator('p.readas');
+
+  test('a notation, a name or a slip is answered as meant, under the line that says so', async ({ page }) => {
+    for (const [typed, reading, boxes] of READ_AS) {
+      await type(page, typed);
+      await expect(readAs(page)).toHaveText(`Read as ${reading} Use as typed`);
+      await expect(output(page).locator('.onb .el')).toHaveText(boxes.map(([symbol]) => symbol));
+      await expect(output(page).locator('.onb .v')).toHaveText(boxes.map(([, value]) => value));
+    }
+    await type(page, 'SO4^2-');
+    await expect(readAs(page)).toHaveCount(0);
+  });
+
+  test('"Use as typed" is reached by keyboard and shows the literal reading, never a value out of range', async ({ page }) => {
+    await type(page, 'SO4 2-');
+    await page.locator('.ex button').last().focus();
+    await page.keyboard.press('Tab');
+    await expect(output(page).getByRole('button', { name: 'Use as typed' })).toBeFocused();
+    await page.keyboard.press('Enter');
+    await expect(input(page)).toBeFocused();
+    await expect(readAs(page)).toHaveCount(0);
+    await expect(output(page).locator('.res')).toHaveText(`SO42${MINUS}`);
+    await expect(output(page).locator('.onb .v')).toHaveText(['−2', '?']);
+    await expect(hint(page)).toContainText('A charge goes after a ^');
+    // The next edit is read as meant again.
+    await input(page).press('End');
+    await input(page).press('Space');
+    await expect(readAs(page)).toHaveText(`Read as SO42${MINUS} Use as typed`);
+  });
+
+  test('the question form marks the element asked about, its card and its steps', async ({ page }) => {
+    await type(page, 'Cr in K2Cr2O7');
+    await expect(readAs(page)).toHaveText('Read as K2Cr2O7 Use as typed');
+    await expect(output(page).locator('.onb[aria-current="true"]')).toHaveText(['Cr+6']);
+    await expect(output(page).locator('.onb.asked .el')).toHaveText(['Cr']);
+    await expect(output(page).locator('.steps li[aria-current="true"]')).toHaveText([/→ Cr = \+6\.$/]);
+    await type(page, 'oxidation number of S in sodium thiosulfate');
+    await expect(output(page).locator('.onb[aria-current="true"] .el')).toHaveText(['S']);
+    await expect(output(page).locator('.onb[aria-current="true"] .v')).toHaveText(['+2']);
+  });
+
+  test('a decimal count is refused with a message, a hydrate dot is read as today', async ({ page }) => {
+    await type(page, 'Fe0.95O');
+    await expect(output(page).locator('p.err')).toHaveText(/^Subscripts must be whole numbers: 0\.95 is not a count of atoms\./);
+    await expect(output(page).locator('.onb')).toHaveCount(0);
+    await type(page, 'CuSO4.5H2O');
+    await expect(output(page).locator('.res')).toHaveText('CuSO4·5H2O');
+    await expect(readAs(page)).toHaveCount(0);
   });
 });

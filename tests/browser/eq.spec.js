@@ -192,6 +192,20 @@ test.describe('equations pane', () => {
     await expect(page.locator('#pane-eq img')).toHaveCount(0);
   });
 
+  test('arrows, charges and names are read species by species, under the line that says so', async ({ page }) => {
+    for (const [typed, reading, balanced] of [
+      ['H2 + O2 --> H2O', 'Read as H2 + O2 → H2O', '2H2 + O2 → 2H2O'],
+      ['Fe 3+ + Sn 2+ <-> Fe 2+ + Sn 4+', 'Read as Fe3+ + Sn2+ → Fe2+ + Sn4+', '2Fe3+ + Sn2+ → 2Fe2+ + Sn4+'],
+      ['sodium + chlorine == sodium chloride', 'Read as Na + Cl2 → NaCl', '2Na + Cl2 → 2NaCl'],
+    ]) {
+      await type(page, typed);
+      await expect(output(page).locator('p.readas')).toHaveText(reading);
+      await expect(output(page).locator('.eqres')).toHaveText(balanced);
+    }
+    await type(page, 'H2 + O2 -> H2O');
+    await expect(output(page).locator('p.readas')).toHaveCount(0);
+  });
+
   test('a half-reaction refusal offers the plain balancer in one click', async ({ page }) => {
     await method(page, 'Half-reactions (acidic)').click();
     await type(page, 'FeCu + O2 -> FeO + CuO');

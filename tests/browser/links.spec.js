@@ -64,20 +64,21 @@ test.describe('links', () => {
     });
   }
 
-  test('typing rewrites the link in place, and a reload brings the text back', async ({ page }) => {
+  test('typing rewrites the link in place, a tab click adds an entry, and a reload brings the text back', async ({ page }) => {
     await openPage(page);
     const entries = await page.evaluate(() => history.length);
     await retype(page.getByLabel('Formula'), 'MnO4^-');
     await expect.poll(() => hash(page)).toBe('#calc/MnO4%5E-');
     await page.locator('#pane-calc .ex button', { hasText: 'NH4NO3' }).click();
     await expect.poll(() => hash(page)).toBe('#calc/NH4NO3');
+    expect(await page.evaluate(() => history.length)).toBe(entries);
 
     await tabs(page).getByRole('button', { name: 'Equations' }).click();
     await expect.poll(() => hash(page)).toBe('#eq');
     await retype(field(page, 'eq'), 'Cu + HNO3 = Cu(NO3)2 + NO + H2O');
     await page.getByRole('radio', { name: 'Half-reactions (acidic)' }).check();
     await expect.poll(() => hash(page)).toBe('#eq/Cu%20+%20HNO3%20=%20Cu(NO3)2%20+%20NO%20+%20H2O/acidic');
-    expect(await page.evaluate(() => history.length)).toBe(entries);
+    expect(await page.evaluate(() => history.length)).toBe(entries + 1);
 
     // A tab click names the pane, with its text once that was changed.
     await tabs(page).getByRole('button', { name: 'The rules' }).click();
@@ -90,7 +91,33 @@ test.describe('links', () => {
     await expect(field(page, 'eq')).toHaveValue('Cu + HNO3 = Cu(NO3)2 + NO + H2O');
     expect(await chosenMethod(page)).toBe('acidic');
     await expect(page.locator('#eqOut .eqres')).toHaveText('3Cu + 8HNO3 → 3Cu(NO3)2 + 2NO + 4H2O');
-    expect(await page.evaluate(() => history.length)).toBe(entries);
+    expect(await page.evaluate(() => history.length)).toBe(entries + 4);
+  });
+
+  test('Back returns to the pane and text before a tab click, a species link and "Balance this equation"', async ({ page }) => {
+    await openPage(page);
+    await retype(field(page, 'calc'), 'MnO4^-');
+    await tabs(page).getByRole('button', { name: 'Equations' }).press('Enter');
+    await retype(field(page, 'eq'), 'Zn + Cu^2+ -> Zn^2+ + Cu');
+    await page.locator('#eqOut .eqsp', { hasText: 'Cu2+' }).press('Enter');
+    await expect(field(page, 'calc')).toHaveValue('Cu^2+');
+
+    await page.goBack();
+    expect(await shownPane(page)).toEqual({ pane: 'eq', tab: 'eq' });
+    await expect(field(page, 'eq')).toHaveValue('Zn + Cu^2+ -> Zn^2+ + Cu');
+    await page.goBack();
+    expect(await shownPane(page)).toEqual({ pane: 'calc', tab: 'calc' });
+    await expect(field(page, 'calc')).toHaveValue('MnO4^-');
+    await page.goForward();
+    expect(await shownPane(page)).toEqual({ pane: 'eq', tab: 'eq' });
+
+    await tabs(page).getByRole('button', { name: 'Calculator' }).press('Enter');
+    await retype(field(page, 'calc'), 'H2 + O2 -> H2O');
+    await page.getByRole('button', { name: 'Balance this equation' }).press('Enter');
+    await expect(page.locator('#eqOut .eqres')).toHaveText('2H2 + O2 → 2H2O');
+    await page.goBack();
+    expect(await shownPane(page)).toEqual({ pane: 'calc', tab: 'calc' });
+    await expect(field(page, 'calc')).toHaveValue('H2 + O2 -> H2O');
   });
 
   test('a changed fragment opens its pane filled; going back reopens the one before', async ({ page }) => {

@@ -151,7 +151,7 @@ test.describe('layout', () => {
 });
 
 test.describe('tabs', () => {
-  test('each tab shows its pane alone, marks itself and writes its key in place', async ({ page }) => {
+  test('each tab shows its pane alone, marks itself and adds an entry with its key', async ({ page }) => {
     await openPage(page);
     expect(await shownPane(page)).toEqual({ pane: 'calc', tab: 'calc' });
     const entries = await page.evaluate(() => history.length);
@@ -162,7 +162,7 @@ test.describe('tabs', () => {
       await expect(tab(page, caption)).toHaveAttribute('aria-current', 'true');
       expect(new URL(page.url()).hash).toBe(`#${key}`);
     }
-    expect(await page.evaluate(() => history.length)).toBe(entries);
+    expect(await page.evaluate(() => history.length)).toBe(entries + TABS.length);
     await expect(tabs(page).locator('[aria-current]')).toHaveCount(1);
   });
 
