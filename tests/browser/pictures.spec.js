@@ -1,6 +1,6 @@
 // The pictures: the electron bridge round a balanced equation and the calculator's number lines,
 // checked against the engine's answers and the states table, in both themes and on paper.
-import { test, expect, openPage, axeFindings, AXE_EXEMPT } from './page.js';
+import { test, expect, openPage, axeFindings } from './page.js';
 
 const MINUS = '−';
 
@@ -173,19 +173,19 @@ test.describe('pictures in the dark theme and on paper', () => {
     await expect(items.first()).toBeHidden();
   });
 
-  for (const [colorScheme, exempt] of [['light', AXE_EXEMPT], ['dark', []]]) {
+  for (const colorScheme of ['light', 'dark']) {
     test(`${colorScheme} theme: both pictures, drawn and as a list, have no serious or critical axe finding`, async ({ page }) => {
       await page.emulateMedia({ colorScheme });
       await openPage(page);
       await expect(page.getByRole('img', { name: /^Cr: / })).toBeVisible();
-      expect(await axeFindings(page, '#pane-calc', exempt)).toEqual([]);
+      expect(await axeFindings(page, '#pane-calc')).toEqual([]);
       await page.getByRole('button', { name: 'Equations', exact: true }).click();
       await showEquation(page, BRIDGES[2][1], BRIDGES[2][2]);
       await expect(page.getByRole('img', { name: /^Electron transfer\./ })).toBeVisible();
-      expect(await axeFindings(page, '#pane-eq', exempt)).toEqual([]);
+      expect(await axeFindings(page, '#pane-eq')).toEqual([]);
       await page.setViewportSize({ width: 390, height: 844 });
       await expect(page.locator('#eqOut .bridgelist')).toBeVisible();
-      expect(await axeFindings(page, '#pane-eq', exempt)).toEqual([]);
+      expect(await axeFindings(page, '#pane-eq')).toEqual([]);
     });
   }
 });
