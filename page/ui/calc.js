@@ -4,6 +4,7 @@ import { el } from './element.js';
 import { hintFor } from './hints.js';
 import { balanceOffer } from './balance-offer.js';
 import { valuesOf } from './result-values.js';
+import { eachAtomBlocks } from './each-atom.js';
 
 const FIRST_FORMULA = 'K2Cr2O7';
 const CHECK_TOLERANCE = 1e-6;
@@ -65,6 +66,7 @@ function resultBlocks(text) {
     el('div', { class: 'res', html: B.fHTML(species) }),
     ...hintBlock(text, { species, result }),
     el('div', { class: 'onrow' }, ...boxes),
+    ...eachAtomBlocks(species),
     el('ol', { class: 'steps' }, ...result.how.map((step) => el('li', {}, step))),
     ...checkBlocks(species, result),
   ];
