@@ -271,8 +271,12 @@ class Task {
   }
 }
 
+// Complete, adding up, and every value a known state but those of the unit a row names.
+const standsBeside = (result, exempt) => isComplete(result) && addsUp(result)
+  && Object.keys(result.on).every((s) => (exempt.includes(s) ? Number.isFinite(result.on[s]) : isPlausibleValue(s, result.on[s])));
+
 Object.assign(Task.prototype, {
-  solveRest: (rest) => solveSpecies(rest, false), isPlausible, isComplete, weightedSum, assign,
+  solveRest: (rest) => solveSpecies(rest, false), isPlausible, isComplete, weightedSum, assign, standsBeside,
 });
 
 // `top` is false for the anion left once a correction has taken a unit off the front.
