@@ -51,6 +51,7 @@ const isCarbonylGroup = (item) => item?.open === '(' && item.items.length === 2
 // The metal written before a (CO)n group inside square brackets or beside other atoms:
 // [Fe(CO)4]2-, Na[Co(CO)4], HMn(CO)5. M(CO)n on its own with a charge keeps the general rules.
 function carbonylMetal(sp) {
+  if (!(sp.counts.C > 0) || sp.counts.C !== sp.counts.O) return null;
   const top = itemsOf(sp);
   for (const list of lists(sp)) {
     const inSalt = list !== top || list.length > 2;
@@ -68,7 +69,7 @@ function carbonylComplex(task) {
   return task.standsBeside(result, lowButKnown ? [metal, 'C'] : ['C']) ? result : null;
 }
 
-const writesAzide = ({ sp, symbols }) => metalsOf(symbols).length === 1
+const writesAzide = ({ sp, symbols }) => sp.counts.N >= 3 && metalsOf(symbols).length === 1
   && someList(sp, (list) => list.some((item) => isAtom(item, 'N', 3) || (item.items?.length === 1 && isAtom(item.items[0], 'N', 3))));
 
 function azide(task) {
@@ -78,7 +79,7 @@ function azide(task) {
 }
 
 // NO2 closing a list that also holds carbon: CH3NO2, C6H5NO2.
-const writesNitroGroup = ({ sp }) => sp.counts.C > 0 && someList(sp, (list) => list.some((item, i) =>
+const writesNitroGroup = ({ sp }) => sp.counts.C > 0 && sp.counts.N === 1 && sp.counts.O >= 2 && someList(sp, (list) => list.some((item, i) =>
   isAtom(item, 'N', 1) && isAtom(list[i + 1], 'O', 2) && i + 2 === list.length && list.some((other) => isAtom(other, 'C'))));
 
 function nitroGroup(task) {
@@ -99,7 +100,7 @@ function nitrosylHalide(task) {
 }
 
 // NO written inside a metal's brackets as a ligand, beside cyanide or alone: Na2[Fe(CN)5NO].
-const writesNitrosylLigand = ({ sp }) => someList(sp, (list) => list.some((item) => item.el && isMetal(item.el))
+const writesNitrosylLigand = ({ sp }) => sp.counts.N > 0 && sp.counts.O > 0 && someList(sp, (list) => list.some((item) => item.el && isMetal(item.el))
   && list.some((item, i) => isAtom(item, 'N', 1) && isAtom(list[i + 1], 'O', 1) && i + 2 === list.length));
 
 function nitrosylLigand(task) {
@@ -194,7 +195,7 @@ export const FAMILIES = [
   { id: 'nitrosylHalide', applies: ({ sp }) => sp.counts.N === 1, solve: nitrosylHalide },
   { id: 'nitrosylLigand', applies: writesNitrosylLigand, solve: nitrosylLigand },
   { id: 'mixedOxide', applies: twoMetalsLeft, solve: mixedOxide },
-  { id: 'fluoroAnionSalt', applies: (task) => cationBeforeFluoroAnion(task) !== null, solve: fluoroAnionSalt },
+  { id: 'fluoroAnionSalt', applies: (task) => task.sp.counts.F === 6 && cationBeforeFluoroAnion(task) !== null, solve: fluoroAnionSalt },
   { id: 'triiodide', applies: ({ sp }) => sp.counts.I === 3, solve: triiodide },
   { id: 'peroxoBelowMaximum', applies: ({ general }) => lastRule(general) === 'outOfRange', solve: peroxoBelowMaximum },
 ];

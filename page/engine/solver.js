@@ -299,7 +299,13 @@ function singleSets(on, split) {
 
 // The sentences for people, and beside each the id of the rule behind it.
 function published({ on, how, split }) {
-  return { on, how: how.map((s) => s.text), sets: singleSets(on, split), rules: how.map((s) => s.id) };
+  const texts = [];
+  const rules = [];
+  for (const said of how) {
+    texts.push(said.text);
+    rules.push(said.id);
+  }
+  return { on, how: texts, sets: singleSets(on, split), rules };
 }
 
 // Records compared field by field keep their documented fields only: the ids stand beside them.
