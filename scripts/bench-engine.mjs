@@ -1,10 +1,12 @@
-// Prints how fast the engine parses and solves: per practice formula, and for long pasted
-// inputs, where the time must grow linearly with the length of the text.
+// Prints how fast the engine parses and solves: per practice formula, each atom of condensed
+// organic formulas, and for long pasted inputs, where the time must grow linearly with the
+// length of the text.
 // Run: node scripts/bench-engine.mjs
 import os from 'node:os';
 import { parseSpecies } from '../page/engine/species.js';
 import { parseEquation } from '../page/engine/equation.js';
 import { oxNums } from '../page/engine/solver.js';
+import { atomOx } from '../page/engine/atom-ox.js';
 import { PR } from '../page/ui/practice-list.js';
 import { median } from '../tests/support/stats.js';
 
@@ -56,6 +58,19 @@ function practiceFormulas() {
   console.log(`  fastest: ${each.slice(-3).map(([f, t]) => `${f} ${ns(t)}`).join(', ')}`);
 }
 
+const ORGANIC = ['CH3CH2OH', 'CH3COOH', 'CH3CHO', '(CH3)2CO', 'CH3COOCH3', 'HCOOH', 'CH3CN', 'CH2=CHCH3',
+  'C6H5COOH', 'CH3NH2', 'CCl3COOH', 'CH3(CH2)2CH3', 'C2H6O'];
+
+// The bond search runs once per keystroke in the calculator, on an already parsed record.
+function organicAtoms() {
+  const records = ORGANIC.map((formula) => parseSpecies(formula));
+  const each = records.map((sp, i) => [ORGANIC[i], timeRepeated(() => atomOx(sp), 200, 15).cpu]);
+  const ns = (x) => `${Math.round(x)} ns`;
+  console.log(`\nBAL.atomOx, ${ORGANIC.length} condensed organic formulas (CPU, median of 15 rounds)`);
+  console.log(`  median per formula: ${ns(median(each.map(([, t]) => t)))}`);
+  console.log(`  ${each.map(([f, t]) => `${f} ${ns(t)}`).join(', ')}`);
+}
+
 const repeatTo = (unit, length) => unit.repeat(Math.ceil(length / unit.length)).slice(0, length);
 
 // Each shape stresses one pass: ordinary long formulas, deep brackets, and the texts that would
@@ -91,4 +106,5 @@ function longInputs() {
 }
 
 practiceFormulas();
+organicAtoms();
 longInputs();

@@ -11,10 +11,16 @@
 //   cyanideSalt      cyanide as a unit: C +2, N −3              cyanideUnit (… twoSitesBesideCyanide)
 //   nitrogenOxoCation NO+ or NO2+ before an anion               nitrogenOxoCation
 //   onlyUsualValue   BPO4: the element with one usual value     onlyUsualValue
+//   then the families of solver-families.js, each writing the step of its own id:
+//   carbonylComplex ([Fe(CO)4]2-), azide (Pb(N3)2), nitroGroup (CH3NO2), nitrosylHalide (NOBr),
+//   nitrosylLigand (Na2[Fe(CN)5NO]), mixedOxide (FeTiO3; mixedOxideUnfit when no one pair fits),
+//   fluoroAnionSalt (O2PtF6: dioxygenyl, XePtF6: xenonCation), triiodide (TlI3),
+//   peroxoBelowMaximum (K3CrO8)
 // The general rules write the other ids (fluorine, group1, oxygen, metalBesidePartner, sum, …).
 import { CYANIDE, COMMON, NITROGEN_OXO_CATIONS, XOK } from './solver-tables.js';
 import { isMetal } from './elements.js';
 import { step } from './solver-steps.js';
+import { FAMILIES } from './solver-families.js';
 import { ammoniumUnits, carbonylMetalText, cyanideComplex, nitrogenOxoCationText, restOf, writesCyanide } from './formula-shape.js';
 
 const has = (map, key) => Object.prototype.hasOwnProperty.call(map, key);
@@ -134,5 +140,6 @@ export const CORRECTIONS = [
   },
   { id: 'nitrogenOxoCation', applies: ({ sp }) => nitrogenOxoCationText(sp) !== null, solve: nitrogenOxoCationSalt },
   { id: 'onlyUsualValue', applies: ({ general }) => lastRule(general) === 'outOfRange', solve: onlyUsualValue },
+  ...FAMILIES,
 ];
 

@@ -71,6 +71,27 @@ export const SAY = {
     `(${atomsOf(innerAtoms, metal)}); of its usual charges only ${fmtON(outer)} outside and ${fmtON(inner)} inside ` +
     `add up to the charge (${plainNumber(charge)}), so this compound has ${metal} in two states.`,
   nitrogenOxoCation: (name, nitrogen) => `${name} is treated as a unit: N ${fmtON(nitrogen)}, O −2.`,
+  carbonylLigands: (metal) =>
+    `The CO ligands are neutral molecules (C +2, O −2), so ${metal} takes the charge the rest of the formula leaves it.`,
+  azide: (metal) => `N₃⁻ (azide) counts as a unit: its three N atoms share −1, so each is −⅓, and ${metal} takes what is left.`,
+  nitroGroup: 'NO₂ bound to carbon is a nitro group: N +3, O −2.',
+  nitrosylHalide: (halogen, nitrogen) =>
+    `In a nitrosyl or nitryl halide the N is bound to the halogen, so ${halogen} is −1 and N is ${fmtON(nitrogen)}.`,
+  nitrosylLigand: 'NO bound to a metal counts as NO⁺ (nitrosyl): N +3, O −2.',
+  mixedOxide: (first, second, a, b) =>
+    `Of their common charges only ${first} ${fmtON(a)} and ${second} ${fmtON(b)} add up with the rest of the formula, ` +
+    'so each metal takes that usual value.',
+  mixedOxideUnfit: (first, second, left, fits) =>
+    `${first} and ${second} must share ${fmtON(left)}, and ` +
+    (fits === 0 ? 'no pair of their common charges adds up to it' : 'more than one pair of their common charges adds up to it') +
+    ', so the formula alone does not tell their oxidation numbers.',
+  dioxygenyl: 'O₂⁺ (dioxygenyl) is the cation: its two O atoms share +1, so each is +½.',
+  xenonCation: 'Xe⁺ is the cation here (as in Bartlett\'s XePtF₆): Xe +1.',
+  triiodide: (metal) => `I₃⁻ (triiodide) is the anion: its three I atoms share −1, so each is −⅓, and ${metal} is +1.`,
+  peroxoBelowMaximum: (symbol, value, maximum, pairs, oxygens, result, average) =>
+    `Sum of oxidation numbers = charge would give ${symbol} ${fmtON(value)}, above its maximum of +${plainNumber(maximum)}. ` +
+    `Only ${plainNumber(pairs)} peroxo (O–O) groups bring it within range: ${symbol} is ${fmtON(result)}, ` +
+    `${plainNumber(2 * pairs)} O atoms are −1 and the other ${plainNumber(oxygens - 2 * pairs)} are −2 (average O ${fmtON(average)}).`,
   outOfRange: 'The oxidation numbers here cannot be found from the simple rules alone (the compound needs its structure).',
   /** `others` lists [count, value] of every other element in formula order. */
   sum: (charge, symbol, atoms, others, value) => {

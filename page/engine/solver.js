@@ -300,8 +300,12 @@ class Task {
   }
 }
 
+// Complete, adding up, and every value a known state but those of the unit a row names.
+const standsBeside = (result, exempt) => isComplete(result) && addsUp(result)
+  && Object.keys(result.on).every((s) => (exempt.includes(s) ? Number.isFinite(result.on[s]) : isPlausibleValue(s, result.on[s])));
+
 Object.assign(Task.prototype, {
-  solveRest: (rest) => solveSpecies(rest, false), isPlausible, isComplete, weightedSum, assign,
+  solveRest: (rest) => solveSpecies(rest, false), isPlausible, isComplete, weightedSum, assign, standsBeside,
 });
 
 // `top` is false for the anion left once a correction has taken a unit off the front.
@@ -324,7 +328,13 @@ function singleSets(on, split) {
 
 // The sentences for people, and beside each the id of the rule behind it.
 function published({ on, how, split }) {
-  return { on, how: how.map((s) => s.text), sets: singleSets(on, split), rules: how.map((s) => s.id) };
+  const texts = [];
+  const rules = [];
+  for (const said of how) {
+    texts.push(said.text);
+    rules.push(said.id);
+  }
+  return { on, how: texts, sets: singleSets(on, split), rules };
 }
 
 // Records compared field by field keep their documented fields only: the ids stand beside them.

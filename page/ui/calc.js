@@ -9,6 +9,7 @@ import { echoNodes } from './echo-text.js';
 import { numberLines } from './number-lines.js';
 import { readFormula } from './reader.js';
 import { readAsLine } from './read-as.js';
+import { eachAtomBlocks } from './each-atom.js';
 
 const FIRST_FORMULA = 'K2Cr2O7';
 const CHECK_TOLERANCE = 1e-6;
@@ -83,6 +84,7 @@ function resultBlocks(text, asked) {
     el('div', { class: 'res', html: B.fHTML(species) }),
     ...hintBlock(text, { species, result }),
     el('div', { class: 'onrow' }, ...boxes),
+    ...eachAtomBlocks(species),
     numberLines(species, result),
     el('ol', { class: 'steps' }, ...result.how.map((step) => stepItem(step, asked))),
     ...checkBlocks(species, result),

@@ -1,6 +1,6 @@
 // The calculator as a student uses it: typing, example buttons, errors. Values use U+2212 "−";
 // the charge at the end of a check line is a plain number with an ASCII "-".
-import { test, expect, openPage } from './page.js';
+import { test, expect, openPage, axeFindings } from './page.js';
 
 // Typed text, boxes as [symbol, value] in the solver's order, check line.
 const TYPED = [
@@ -58,6 +58,13 @@ async function expectResult(page, boxes, check) {
 }
 
 const hint = (page) => output(page).locator('p.hint');
+
+// Typed text, the numbered rows of the "Each atom" table as [atom, value], the average lines.
+const EACH_ATOM = [
+  ['CH3COOH', [['C1', '−3'], ['C2', '+3']], ['The two carbons are −3 and +3; their average is 0']],
+  ['Fe3O4', [['Fe1', '+2'], ['Fe2', '+3'], ['Fe3', '+3']], ['The three Fe atoms are +2, +3 and +3; their average is +8/3']],
+  ['CH4', [['C1', '−4']], []],
+];
 const suggestions = (page) => hint(page).getByRole('button');
 
 test.describe('calculator', () => {
@@ -180,6 +187,26 @@ test.describe('calculator', () => {
     await expect(input(page)).toHaveValue('CO2');
     await expect(input(page)).toBeFocused();
     await expectResult(page, [['O', '−2'], ['C', '+4']], 'Check: 2 × (−2) + (+4) = 0 = charge 0');
+  });
+
+  test('the "Each atom" table numbers each carbon or site and is reached by keyboard', async ({ page }) => {
+    const region = page.getByRole('region', { name: 'Each atom' });
+    for (const [typed, rows, averages] of EACH_ATOM) {
+      await type(page, typed);
+      await expect(region.getByRole('row')).toHaveCount(rows.length + 1);
+      await expect(region.locator('tbody th')).toHaveText(rows.map(([atom]) => atom));
+      await expect(region.locator('tbody td.v')).toHaveText(rows.map(([, value]) => value));
+      await expect(output(page).locator('p.atomavg')).toHaveText(averages);
+    }
+    await type(page, 'CH3CH2OH');
+    await expect(region.getByRole('row', { name: /C2/ })).toContainText('Its bonds: 1 to C (0), 2 to H (−1 each), 1 to O (+1)');
+    await page.locator('.ex button').last().focus();
+    await page.keyboard.press('Tab');
+    await expect(region).toBeFocused();
+    expect(await axeFindings(page, '#cOut')).toEqual([]);
+    await type(page, 'C2H6O');
+    await expect(region).toHaveCount(0);
+    await expect(output(page).locator('.onb')).toHaveCount(3);
   });
 });
 
