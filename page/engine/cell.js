@@ -1,0 +1,71 @@
+// The galvanic cell behind a redox equation: the equation balanced, its oxidation and its
+// reduction matched to couples of the table of standard potentials, and what the two couples say.
+import { balance } from './balance.js';
+import { halfMethod } from './half-reaction.js';
+import { fHTML } from './display.js';
+import { tableCouples, couplesFor, coupleFor } from './couples.js';
+import { cellReport } from './cell-report.js';
+
+const MEDIA = ['acidic', 'basic'];
+const NOT_REDOX = 'No element changes oxidation number, so there is no cell to work out.';
+const SEVERAL = 'More than one oxidation or more than one reduction takes place, so no single cell fits this equation.';
+const NO_MEDIUM = 'Choose the medium: "acidic" or "basic".';
+const notInTable = (pairs, medium) =>
+  `${pairs.map(([ox, red]) => `${fHTML(ox)}/${fHTML(red)}`).join(' and ')}: not in the table of standard potentials `
+  + `(${medium} solution), so no cell is worked out.`;
+
+const refusal = (why, html) => ({ why, html });
+
+// The equation as given when it balances alone; otherwise the half-reaction method supplies the
+// water, H⁺ or OH⁻ it lacks.
+function balancedForm(L, R, medium) {
+  try {
+    const result = balance(L, R);
+    if (!result.multi) return { L, R, cl: result.coef.slice(0, L.length), cr: result.coef.slice(L.length) };
+  } catch {
+    // Not balanceable as typed: the half-reaction method below may add what is missing.
+  }
+  const result = halfMethod(L, R, medium);
+  const split = (pairs) => [pairs.map(([sp]) => sp), pairs.map(([, n]) => n)];
+  const [hL, hcl] = split(result.L);
+  const [hR, hcr] = split(result.R);
+  return { L: hL, R: hR, cl: hcl, cr: hcr };
+}
+
+// The couples of one role, one per distinct species pair; a reduction's pair is (oxidised form,
+// reduced form) as it stands in the equation, an oxidation's the other way round.
+function pairsOf(analysis, eq, role) {
+  const pairs = new Map();
+  for (const change of analysis.changes.filter((c) => c.role === role)) {
+    const before = eq.L[change.from];
+    const after = eq.R[change.to];
+    const pair = role === 'reduced' ? [before, after] : [after, before];
+    pairs.set(`${change.from}>${change.to}`, pair);
+  }
+  return [...pairs.values()];
+}
+
+/**
+ * The cell of the equation L → R (sides as parseEquation gives them) in `medium` ("acidic" or
+ * "basic"): a cell report, or {why, html} when there is none. `redox` is the engine's redox analysis.
+ */
+export function cell(L, R, medium, redox) {
+  if (!MEDIA.includes(medium)) return refusal('medium', NO_MEDIUM);
+  let eq;
+  try {
+    eq = balancedForm(L, R, medium);
+  } catch (err) {
+    return refusal('unbalanced', err.message);
+  }
+  const analysis = redox(eq.L, eq.R, eq.cl, eq.cr);
+  if (!analysis.redox) return refusal('not-redox', NOT_REDOX);
+  const reductions = pairsOf(analysis, eq, 'reduced');
+  const oxidations = pairsOf(analysis, eq, 'oxidised');
+  if (reductions.length !== 1 || oxidations.length !== 1) return refusal('several', SEVERAL);
+  const usable = couplesFor(tableCouples(redox), medium);
+  const pairs = [reductions[0], oxidations[0]];
+  const [reduction, oxidation] = pairs.map(([ox, red]) => coupleFor(usable, ox, red));
+  const missing = pairs.filter((pair, i) => ![reduction, oxidation][i]);
+  if (missing.length) return refusal('not-in-table', notInTable(missing, medium));
+  return cellReport(reduction, oxidation, analysis.electrons, eq);
+}
