@@ -5,6 +5,7 @@ import { fHTML, spHTML, eqHTML, hh, fmtON } from './display.js';
 import { oxNums } from './solver.js';
 import { halfMethod } from './half-reaction.js';
 import { gcd, lcm } from './rational.js';
+import { redox } from './redox.js';
 
 //! HVE equation balancing engine: parser, matrix balancer, oxidation numbers, half-reaction method
 // The order of the members is the engine's published interface; scripts that list it rely on it.
@@ -22,4 +23,5 @@ export const BAL = Object.freeze({
   hh,
   gcd,
   lcm,
+  redox,
 });
