@@ -5,6 +5,7 @@ import { fHTML, spHTML, eqHTML, hh, fmtON } from './display.js';
 import { oxNums } from './solver.js';
 import { halfMethod } from './half-reaction.js';
 import { gcd, lcm } from './rational.js';
+import { cell, potentials } from './cell.js';
 import { redox } from './redox.js';
 
 //! HVE equation balancing engine: parser, matrix balancer, oxidation numbers, half-reaction method
@@ -24,4 +25,6 @@ export const BAL = Object.freeze({
   gcd,
   lcm,
   redox,
+  cell,
+  potentials,
 });

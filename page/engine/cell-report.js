@@ -4,6 +4,7 @@
 import { fHTML } from './display.js';
 import { isMetal } from './elements.js';
 import { key } from './species.js';
+import { voltsText } from './couples.js';
 
 // CODATA values; T is the standard 298.15 K.
 const FARADAY = 96485.33212;
@@ -22,7 +23,7 @@ const VERDICT = {
 };
 
 const signed = (text) => (text.startsWith('-') ? MINUS + text.slice(1) : text);
-const volts = (E) => `${signed(E.toFixed(2))} V`;
+const volts = (E) => `${voltsText(E)} V`;
 const kilojoules = (x) => `${signed(Math.abs(x) >= 100 ? x.toFixed(0) : x.toPrecision(3))} kJ/mol`;
 
 // K from its decimal logarithm, so that K beyond a double's range is still written.

@@ -5,9 +5,11 @@ import { halfMethod } from './half-reaction.js';
 import { fHTML } from './display.js';
 import { tableCouples, couplesFor, coupleFor } from './couples.js';
 import { cellReport } from './cell-report.js';
+import { redox } from './redox.js';
 
 const MEDIA = ['acidic', 'basic'];
 const NOT_REDOX = 'No element changes oxidation number, so there is no cell to work out.';
+const ONE_SIDED = 'A cell needs both an oxidation and a reduction between species of the equation; this equation has only one of them.';
 const SEVERAL = 'More than one oxidation or more than one reduction takes place, so no single cell fits this equation.';
 const NO_MEDIUM = 'Choose the medium: "acidic" or "basic".';
 const notInTable = (pairs, medium) =>
@@ -33,10 +35,11 @@ function balancedForm(L, R, medium) {
 }
 
 // The couples of one role, one per distinct species pair; a reduction's pair is (oxidised form,
-// reduced form) as it stands in the equation, an oxidation's the other way round.
+// reduced form) as it stands in the equation, an oxidation's the other way round. A change to or
+// from the water or hydrogen ions the method adds has no species pair, so no couple.
 function pairsOf(analysis, eq, role) {
   const pairs = new Map();
-  for (const change of analysis.changes.filter((c) => c.role === role)) {
+  for (const change of analysis.changes.filter((c) => c.role === role && c.from != null && c.to != null)) {
     const before = eq.L[change.from];
     const after = eq.R[change.to];
     const pair = role === 'reduced' ? [before, after] : [after, before];
@@ -47,9 +50,9 @@ function pairsOf(analysis, eq, role) {
 
 /**
  * The cell of the equation L → R (sides as parseEquation gives them) in `medium` ("acidic" or
- * "basic"): a cell report, or {why, html} when there is none. `redox` is the engine's redox analysis.
+ * "basic"): a cell report, or {why, html} when there is none.
  */
-export function cell(L, R, medium, redox) {
+export function cell(L, R, medium) {
   if (!MEDIA.includes(medium)) return refusal('medium', NO_MEDIUM);
   let eq;
   try {
@@ -61,7 +64,8 @@ export function cell(L, R, medium, redox) {
   if (!analysis.redox) return refusal('not-redox', NOT_REDOX);
   const reductions = pairsOf(analysis, eq, 'reduced');
   const oxidations = pairsOf(analysis, eq, 'oxidised');
-  if (reductions.length !== 1 || oxidations.length !== 1) return refusal('several', SEVERAL);
+  if (!reductions.length || !oxidations.length) return refusal('one-sided', ONE_SIDED);
+  if (reductions.length > 1 || oxidations.length > 1) return refusal('several', SEVERAL);
   const usable = couplesFor(tableCouples(redox), medium);
   const pairs = [reductions[0], oxidations[0]];
   const [reduction, oxidation] = pairs.map(([ox, red]) => coupleFor(usable, ox, red));
@@ -69,3 +73,6 @@ export function cell(L, R, medium, redox) {
   if (missing.length) return refusal('not-in-table', notInTable(missing, medium));
   return cellReport(reduction, oxidation, analysis.electrons, eq);
 }
+
+/** Every couple of the table of standard potentials, acidic ones first, strongest oxidising agent first. */
+export const potentials = () => tableCouples(redox);

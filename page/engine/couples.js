@@ -21,6 +21,11 @@ export function readHalfEquation(text) {
   return { L: left.species, R: right.species, cl: left.coefs, cr: right.coefs };
 }
 
+const MINUS = '−';
+
+/** A potential as shown, in volts to two decimals, with a true minus sign: "1.51", "−0.76". */
+export const voltsText = (E) => (E < 0 ? MINUS + (-E).toFixed(2) : E.toFixed(2));
+
 const hasSpecies = (side, f, charge) => side.some((sp) => sp.f === f && sp.charge === charge);
 
 function coupleOf([text, E], medium, redox) {
@@ -28,7 +33,7 @@ function coupleOf([text, E], medium, redox) {
   const change = redox(L, R, cl, cr).changes.find((c) => c.role === 'reduced');
   const electrons = L.findIndex((sp) => sp.e);
   return {
-    text, E, medium, L, R, cl, cr,
+    text, E, shownE: voltsText(E), medium, L, R, cl, cr,
     el: change.el, ox: L[change.from], red: R[change.to], n: cl[electrons],
     // An acidic-table couple that needs no H⁺ holds in basic solution as well.
     media: medium === 'acidic' && !hasSpecies(L, 'H', 1) ? ['acidic', 'basic'] : [medium],
