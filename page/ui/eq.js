@@ -6,6 +6,7 @@ import { openWith } from './navigate.js';
 import { redoxAnalysis } from './redox-analysis.js';
 import { independentReactions } from './independent-reactions.js';
 import { formulaText } from './formula-text.js';
+import { cellBlocks } from './cell-block.js';
 
 const HALF_METHODS = [['acidic', 'Try half-reactions (acidic)'], ['basic', 'Try half-reactions (basic)']];
 const NOT_REDOX = 'No element changes oxidation number: this is not a redox reaction.';
@@ -112,12 +113,13 @@ function checkBlocks(L, R, cl, cr) {
   ];
 }
 
-function resultBlocks(L, R, cl, cr) {
+function resultBlocks(L, R, cl, cr, method) {
   return [
     equationLine(L, R, cl, cr),
     el('p', { class: 'muted small' }, 'Select a substance to see its oxidation numbers worked out in the calculator.'),
     ...changesBlocks(L, R),
     ...checkBlocks(L, R, cl, cr),
+    ...cellBlocks(L, R, method),
   ];
 }
 
@@ -162,7 +164,7 @@ function balanceBlocks(L, R) {
   const result = B.balance(L, R);
   if (result.multi) return multiBlocks(L, R, result.dim);
   const cl = result.coef.slice(0, L.length);
-  return resultBlocks(L, R, cl, result.coef.slice(L.length));
+  return resultBlocks(L, R, cl, result.coef.slice(L.length), 'balance');
 }
 
 // A refusal of the half-reaction method keeps its message and offers the plain balancer.
@@ -173,7 +175,7 @@ function halfBlocks(L, R, method) {
   } catch (err) {
     return [errorLine(err.message), el('p', {}, choiceButton('Use “Balance” instead', 'balance'))];
   }
-  return [...resultBlocks(terms(result.L), terms(result.R), counts(result.L), counts(result.R)), ...workingBlocks(result)];
+  return [...resultBlocks(terms(result.L), terms(result.R), counts(result.L), counts(result.R), method), ...workingBlocks(result)];
 }
 
 function blocksFor(text, method) {

@@ -6,6 +6,7 @@ import { initCalc } from './calc.js';
 import { initEq } from './eq.js';
 import { initPaneLinks } from './pane-links.js';
 import { initStates } from './states.js';
+import { initPotentials } from './potentials.js';
 import { initPractice, parseAns } from './practice.js';
 import { initWorksheet } from './worksheet.js';
 import { PR } from './practice-list.js';
@@ -15,6 +16,7 @@ import { initDownload } from './download.js';
 
 const BUILD_ON_FIRST_OPEN = {
   states: initStates,
+  redox: initPotentials,
   practice: () => { initPractice(); initWorksheet(); },
   quiz: ensureQuiz,
 };
