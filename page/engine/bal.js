@@ -5,7 +5,8 @@ import { fHTML, spHTML, eqHTML, hh, fmtON } from './display.js';
 import { oxNums } from './solver.js';
 import { halfMethod } from './half-reaction.js';
 import { gcd, lcm } from './rational.js';
-import { cell, potentials } from './cell.js';
+import { cell } from './cell.js';
+import { tableCouples } from './couples.js';
 import { redox } from './redox.js';
 
 //! HVE equation balancing engine: parser, matrix balancer, oxidation numbers, half-reaction method
@@ -26,5 +27,5 @@ export const BAL = Object.freeze({
   lcm,
   redox,
   cell,
-  potentials,
+  potentials: tableCouples,
 });

@@ -18,9 +18,10 @@ const notInTable = (pairs, medium) =>
 
 const refusal = (why, html) => ({ why, html });
 
-// The equation as given when it balances alone; otherwise the half-reaction method supplies the
-// water, H⁺ or OH⁻ it lacks.
-function balancedForm(L, R, medium) {
+// The equation with the coefficients given, else as it balances alone; otherwise the half-reaction
+// method supplies the water, H⁺ or OH⁻ it lacks.
+function balancedForm(L, R, medium, cl, cr) {
+  if (cl && cr) return { L, R, cl, cr };
   try {
     const result = balance(L, R);
     if (!result.multi) return { L, R, cl: result.coef.slice(0, L.length), cr: result.coef.slice(L.length) };
@@ -50,13 +51,14 @@ function pairsOf(analysis, eq, role) {
 
 /**
  * The cell of the equation L → R (sides as parseEquation gives them) in `medium` ("acidic" or
- * "basic"): a cell report, or {why, html} when there is none.
+ * "basic"): a cell report, or {why, html} when there is none. Coefficients `cl`, `cr` of a
+ * balanced form, when the caller has them, spare balancing it again.
  */
-export function cell(L, R, medium) {
+export function cell(L, R, medium, cl = null, cr = null) {
   if (!MEDIA.includes(medium)) return refusal('medium', NO_MEDIUM);
   let eq;
   try {
-    eq = balancedForm(L, R, medium);
+    eq = balancedForm(L, R, medium, cl, cr);
   } catch (err) {
     return refusal('unbalanced', err.message);
   }
@@ -66,13 +68,10 @@ export function cell(L, R, medium) {
   const oxidations = pairsOf(analysis, eq, 'oxidised');
   if (!reductions.length || !oxidations.length) return refusal('one-sided', ONE_SIDED);
   if (reductions.length > 1 || oxidations.length > 1) return refusal('several', SEVERAL);
-  const usable = couplesFor(tableCouples(redox), medium);
+  const usable = couplesFor(tableCouples(), medium);
   const pairs = [reductions[0], oxidations[0]];
-  const [reduction, oxidation] = pairs.map(([ox, red]) => coupleFor(usable, ox, red));
+  const [reduction, oxidation] = pairs.map(([ox, red]) => coupleFor(usable, ox, red, redox));
   const missing = pairs.filter((pair, i) => ![reduction, oxidation][i]);
   if (missing.length) return refusal('not-in-table', notInTable(missing, medium));
   return cellReport(reduction, oxidation, analysis.electrons, eq);
 }
-
-/** Every couple of the table of standard potentials, acidic ones first, strongest oxidising agent first. */
-export const potentials = () => tableCouples(redox);

@@ -1,6 +1,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { BAL } from './bal.js';
+import { coupleFor, couplesFor } from './couples.js';
 
 const FORWARD = 'runs as written under standard conditions';
 const BACKWARD = 'runs the other way';
@@ -95,5 +96,17 @@ test('without a couple in the table, or without one oxidation and one reduction,
     const cell = cellOf(text, medium);
     assert.equal(cell.why, why, text);
     if (line) assert.equal(plain(cell.html), line, text);
+  }
+});
+
+test('every couple of the table is found by its own pair of species, in each medium it holds in', () => {
+  const all = BAL.potentials();
+  for (const couple of all) {
+    const reduced = BAL.redox(couple.L, couple.R).changes.filter((c) => c.role === 'reduced');
+    assert.equal(reduced.length, 1, couple.text);
+    const [{ from, to }] = reduced;
+    for (const medium of couple.media) {
+      assert.equal(coupleFor(couplesFor(all, medium), couple.L[from], couple.R[to], BAL.redox), couple, `${couple.text} (${medium})`);
+    }
   }
 });

@@ -1,7 +1,7 @@
 // The table of standard potentials read into couples: each row's half-equation with its
-// coefficients, the species that is reduced and what it turns into, and the medium it holds in.
-// Which species turns into which is asked of the engine's redox analysis, passed in by the caller,
-// so the table and an equation are read by one and the same analysis.
+// coefficients, its electrons and the media it holds in. Which species of a couple turns into which
+// is asked of the engine's redox analysis, passed in by the caller, so the table and an equation
+// are read by one and the same analysis.
 import { ACIDIC, BASIC } from './potentials.js';
 import { parseSpecies, key } from './species.js';
 
@@ -28,13 +28,10 @@ export const voltsText = (E) => (E < 0 ? MINUS + (-E).toFixed(2) : E.toFixed(2))
 
 const hasSpecies = (side, f, charge) => side.some((sp) => sp.f === f && sp.charge === charge);
 
-function coupleOf([text, E], medium, redox) {
+function coupleOf([text, E], medium) {
   const { L, R, cl, cr } = readHalfEquation(text);
-  const change = redox(L, R, cl, cr).changes.find((c) => c.role === 'reduced');
-  const electrons = L.findIndex((sp) => sp.e);
   return {
-    text, E, shownE: voltsText(E), medium, L, R, cl, cr,
-    el: change.el, ox: L[change.from], red: R[change.to], n: cl[electrons],
+    text, E, shownE: voltsText(E), medium, L, R, cl, cr, n: cl[L.findIndex((sp) => sp.e)],
     // An acidic-table couple that needs no H⁺ holds in basic solution as well.
     media: medium === 'acidic' && !hasSpecies(L, 'H', 1) ? ['acidic', 'basic'] : [medium],
   };
@@ -44,17 +41,30 @@ function coupleOf([text, E], medium, redox) {
 let couples = null;
 
 /** Every couple of the table, acidic ones first, each list from the strongest oxidising agent down. */
-export function tableCouples(redox) {
-  couples ??= [...ACIDIC.map((row) => coupleOf(row, 'acidic', redox)), ...BASIC.map((row) => coupleOf(row, 'basic', redox))];
+export function tableCouples() {
+  couples ??= [...ACIDIC.map((row) => coupleOf(row, 'acidic')), ...BASIC.map((row) => coupleOf(row, 'basic'))];
   return couples;
 }
 
 /** The couples that hold in a medium. */
 export const couplesFor = (all, medium) => all.filter((c) => c.media.includes(medium));
 
-/** The couple whose oxidised form is `ox` and reduced form `red`, or undefined. */
-export function coupleFor(couples, ox, red) {
+// Which species of a couple is reduced, and into which: asked only of the couples that hold both
+// species of a pair, and kept, so a cell analyses a couple or two, never the whole table.
+const reducedForms = new Map();
+function formsOf(couple, redox) {
+  if (!reducedForms.has(couple)) {
+    const change = redox(couple.L, couple.R).changes.find((c) => c.role === 'reduced');
+    reducedForms.set(couple, [key(couple.L[change.from]), key(couple.R[change.to])]);
+  }
+  return reducedForms.get(couple);
+}
+
+/** The couple whose oxidised form is `ox` and reduced form `red`, as `redox` reads it, or undefined. */
+export function coupleFor(all, ox, red, redox) {
   const oxKey = key(ox);
   const redKey = key(red);
-  return couples.find((c) => key(c.ox) === oxKey && key(c.red) === redKey);
+  const holds = (side, k) => side.some((sp) => key(sp) === k);
+  return all.find((c) => holds(c.L, oxKey) && holds(c.R, redKey)
+    && formsOf(c, redox)[0] === oxKey && formsOf(c, redox)[1] === redKey);
 }

@@ -29,9 +29,9 @@ function cellRowsHTML(cell) {
   ].join('');
 }
 
-/** Blocks to show under the balanced equation L → R found by `method`; none when there is no redox. */
-export function cellBlocks(L, R, method) {
-  const cell = B.cell(L, R, mediumOf([...L, ...R], method));
+/** Blocks to show under the equation L → R balanced by `method`; none when there is no redox. */
+export function cellBlocks(L, R, cl, cr, method) {
+  const cell = B.cell(L, R, mediumOf([...L, ...R], method), cl, cr);
   if (cell.why) return TOLD.has(cell.why) ? [el('h3', {}, 'Standard cell'), el('p', { class: 'muted small', html: cell.html })] : [];
   return [
     el('h3', {}, 'Standard cell'),

@@ -119,7 +119,7 @@ function resultBlocks(L, R, cl, cr, method) {
     el('p', { class: 'muted small' }, 'Select a substance to see its oxidation numbers worked out in the calculator.'),
     ...changesBlocks(L, R),
     ...checkBlocks(L, R, cl, cr),
-    ...cellBlocks(L, R, method),
+    ...cellBlocks(L, R, cl, cr, method),
   ];
 }
 

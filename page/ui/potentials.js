@@ -6,18 +6,18 @@ import { formulaText } from './formula-text.js';
 
 const HEAD = '<thead><tr><th>Reduction half-equation</th><th>E° (V)</th><th>Solution</th></tr></thead>';
 const QUERY_NOISE = /[\s^]/g;
-// H and O are in nearly every couple; they find a couple only where they are what changes.
+// H and O are in nearly every couple; they find only the couples made of nothing else.
 const isHO = (symbol) => symbol === 'H' || symbol === 'O';
 
 // What a couple may be found by: element symbols (whole), element names, and its formulas as
 // typed ("MnO4-", "Fe3+"), a typed formula matching from its start.
 function searchKeys(couple) {
   const species = [...couple.L, ...couple.R].filter((sp) => !sp.e);
-  const symbols = new Set([couple.el]);
-  for (const sp of species) for (const symbol of Object.keys(sp.counts)) if (!isHO(symbol)) symbols.add(symbol);
-  const names = [...symbols].map((symbol) => globalThis.ELS.find((element) => element.s === symbol)?.n.toLowerCase() ?? '');
+  const all = [...new Set(species.flatMap((sp) => Object.keys(sp.counts)))];
+  const symbols = all.some((symbol) => !isHO(symbol)) ? all.filter((symbol) => !isHO(symbol)) : all;
+  const names = symbols.map((symbol) => globalThis.ELS.find((element) => element.s === symbol)?.n.toLowerCase() ?? '');
   const formulas = species.map((sp) => formulaText(sp).replace(QUERY_NOISE, '').toLowerCase());
-  return { symbols: [...symbols].map((symbol) => symbol.toLowerCase()), names, formulas };
+  return { symbols: symbols.map((symbol) => symbol.toLowerCase()), names, formulas };
 }
 
 function matches(keys, query) {
