@@ -2,6 +2,7 @@
 // species, and the coefficients as the single basis vector of the matrix's null space.
 import { nullspace, toInts } from './nullspace.js';
 import { exact } from './rational.js';
+import { independentReactions } from './independent-reactions.js';
 
 const NO_SOLUTION = 'No balanced form exists — check the formulas (and charges).';
 const WRONG_SIDE =
@@ -41,7 +42,10 @@ export function equationMatrix(L, R) {
   return { rows, els };
 }
 
-/** Smallest positive whole coefficients for L → R, or {multi, dim} when they are not unique. */
+/**
+ * Smallest positive whole coefficients for L → R, or, when they are not unique, {multi, dim} and
+ * the independent `reactions` the equation is made of.
+ */
 export function balance(L, R) {
   const species = [...L, ...R];
   const { rows, els } = equationMatrix(L, R);
@@ -49,7 +53,7 @@ export function balance(L, R) {
 
   const basis = nullspace(rows, species.length);
   if (basis.length === 0) throw new Error(NO_SOLUTION);
-  if (basis.length > 1) return { multi: true, dim: basis.length, els };
+  if (basis.length > 1) return { multi: true, dim: basis.length, els, reactions: independentReactions(basis, L, R) };
   const coef = toInts(basis[0]);
   if (coef.some((c) => c <= 0)) throw new Error(WRONG_SIDE);
   return { coef, els };

@@ -37,8 +37,9 @@ test('balances equations with the smallest whole coefficients', () => {
 });
 
 test('reports a solution space of more than one dimension', () => {
-  assert.deepEqual(balanced('H2 + O2 -> H2O + H2O2'), { multi: true, dim: 2, els: ['H', 'O'] });
-  assert.deepEqual(balanced('Fe + Cl2 -> FeCl3 + Fe'), { multi: true, dim: 2, els: ['Fe', 'Cl'] });
+  const shape = ({ multi, dim, els, reactions }) => ({ multi, dim, els, reactions: reactions.length });
+  assert.deepEqual(shape(balanced('H2 + O2 -> H2O + H2O2')), { multi: true, dim: 2, els: ['H', 'O'], reactions: 2 });
+  assert.deepEqual(shape(balanced('Fe + Cl2 -> FeCl3 + Fe')), { multi: true, dim: 2, els: ['Fe', 'Cl'], reactions: 2 });
 });
 
 test('explains why an equation cannot be balanced', () => {

@@ -23,7 +23,8 @@ const BALANCE_MESSAGES = [
 ];
 const HALF_MESSAGES = [
   'No element changes oxidation number, so this is not a redox reaction. Use the ordinary balancer.',
-  'Could not find both an oxidation and a reduction in an ionic skeleton. For molecular reactions such as Fe + O₂ → Fe₂O₃ use the ordinary balancer.',
+  'Every change here goes the same way: two or more oxidations, or two or more reductions, and nothing to take or give their electrons.'
+    + ' This tool handles one oxidation and one reduction, or one half-reaction on its own. Try the ordinary balancer.',
   'More than two half-reactions: this tool handles one oxidation and one reduction. Try the ordinary balancer.',
   'Could not split this into two simple half-reactions (for example when one compound contains both the oxidised and the reduced element). Use the ordinary balancer.',
   'The oxidation half-reaction balances in charge without any electrons, so it transfers none. Use the ordinary balancer.',

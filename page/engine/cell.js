@@ -51,10 +51,11 @@ function pairsOf(analysis, eq, role) {
 
 /**
  * The cell of the equation L → R (sides as parseEquation gives them) in `medium` ("acidic" or
- * "basic"): a cell report, or {why, html} when there is none. Coefficients `cl`, `cr` of a
- * balanced form, when the caller has them, spare balancing it again.
+ * "basic"): a cell report, or {why, html} when there is none. A caller that has balanced the
+ * equation already passes its coefficients `cl`, `cr`, and may pass the redox analysis of that
+ * balanced form, so neither is worked out twice.
  */
-export function cell(L, R, medium, cl = null, cr = null) {
+export function cell(L, R, medium, cl = null, cr = null, analysed = null) {
   if (!MEDIA.includes(medium)) return refusal('medium', NO_MEDIUM);
   let eq;
   try {
@@ -62,7 +63,7 @@ export function cell(L, R, medium, cl = null, cr = null) {
   } catch (err) {
     return refusal('unbalanced', err.message);
   }
-  const analysis = redox(eq.L, eq.R, eq.cl, eq.cr);
+  const analysis = cl && cr && analysed ? analysed : redox(eq.L, eq.R, eq.cl, eq.cr);
   if (!analysis.redox) return refusal('not-redox', NOT_REDOX);
   const reductions = pairsOf(analysis, eq, 'reduced');
   const oxidations = pairsOf(analysis, eq, 'oxidised');

@@ -110,3 +110,15 @@ test('every couple of the table is found by its own pair of species, in each med
     }
   }
 });
+
+test('a balanced form and its analysis from the caller give the same cell as the equation alone', () => {
+  for (const [text, medium] of [['MnO4^- + Fe^2+ -> Mn^2+ + Fe^3+', 'acidic'], ['Zn + HgO -> ZnO + Hg', 'basic']]) {
+    const { L, R } = BAL.parseEquation(text);
+    const half = BAL.halfMethod(L, R, medium);
+    const [hL, hR] = [half.L, half.R].map((side) => side.map(([sp]) => sp));
+    const [cl, cr] = [half.L, half.R].map((side) => side.map(([, n]) => n));
+    const given = BAL.cell(hL, hR, medium, cl, cr, half.redox);
+    const alone = BAL.cell(L, R, medium);
+    assert.deepEqual([given.E, given.n, given.html], [alone.E, alone.n, alone.html], text);
+  }
+});

@@ -1,8 +1,8 @@
 // Balances a redox skeleton by the half-reaction (ion-electron) method and keeps the working the
 // way a student writes it down. Every sum and product goes through `exact`, so a result is either
 // right or refused.
-import { oxNums } from './solver.js';
 import { fHTML, hh, fmtON } from './display.js';
+import { redox, solveAll, USUAL } from './redox.js';
 import { nullspace, toInts } from './nullspace.js';
 import { gcd, lcm, exact } from './rational.js';
 import { elementsOf } from './balance.js';
@@ -15,12 +15,17 @@ const OH = freeze({ f: 'OH', counts: { O: 1, H: 1 }, charge: -1, state: '' });
 const EL_ = freeze({ f: 'e', counts: {}, charge: -1, state: '', e: true });
 
 // Species the method adds itself sort after everything typed, in this order.
-const ADDED_PLACE = { H: 100, OH: 101, H2O: 102 };
+const ADDED_PLACE = { H: 100, OH: 101, H2O: 102, e: 103 };
+// Where H or O at its usual value meets H or O at an unusual one, the usual side is written as
+// the water or hydrogen ions of the solution: O₂ + 4H⁺ + 4e⁻ → 2H₂O, 2H₂O → O₂ + 4H⁺ + 4e⁻.
+const MEDIUM = { O: W, H: HP };
+const TYPE = { oxidised: 'ox', reduced: 'red' };
+const VERB = { ox: 'oxidised', red: 'reduced' };
 const LABEL = { ox: 'Oxidation', red: 'Reduction' };
 
 const NOT_REDOX = 'No element changes oxidation number, so this is not a redox reaction. Use the ordinary balancer.';
 const ONE_SIDED =
-  'Could not find both an oxidation and a reduction in an ionic skeleton. For molecular reactions such as Fe + O₂ → Fe₂O₃ use the ordinary balancer.';
+  'Every change here goes the same way: two or more oxidations, or two or more reductions, and nothing to take or give their electrons. This tool handles one oxidation and one reduction, or one half-reaction on its own. Try the ordinary balancer.';
 const TOO_MANY = 'More than two half-reactions: this tool handles one oxidation and one reduction. Try the ordinary balancer.';
 const NO_SPLIT =
   'Could not split this into two simple half-reactions (for example when one compound contains both the oxidised and the reduced element). Use the ordinary balancer.';
@@ -32,68 +37,78 @@ const WRONG_WAY = {
   red: 'The reduction half-reaction gives off electrons once balanced, so it is not a reduction. Use the ordinary balancer.',
 };
 
-const CHANGE_TOLERANCE = 1e-9;
 const isHO = (el) => el === 'H' || el === 'O';
 const onlyHO = (sp) => Object.keys(sp.counts).every(isHO);
 
-function elementsOfInterest(sp) {
-  const els = Object.keys(sp.counts);
-  return onlyHO(sp) ? els : els.filter((el) => !isHO(el));
+// The usual side of an H or O change becomes the solution's water or hydrogen ions when it is
+// missing, is itself water or an ion of water, or takes part in the opposite change (the chlorate
+// whose Cl is reduced while its O ends in O₂).
+function partners(change, changes, L, R) {
+  const reactant = change.from == null ? null : L[change.from];
+  const product = change.to == null ? null : R[change.to];
+  if (!(change.el in USUAL)) return [reactant, product];
+  const busy = (sp) => changes.some((c) => c.role !== change.role && (L[c.from] === sp || R[c.to] === sp));
+  const asMedium = (sp, value) =>
+    value === USUAL[change.el] && (!sp || onlyHO(sp) || busy(sp)) ? MEDIUM[change.el] : sp;
+  return [asMedium(reactant, change.before), asMedium(product, change.after)];
 }
 
-// The first shared element whose value changes between reactant and product, with the change.
-function changeBetween(reactant, product, on) {
-  const before = on.get(reactant);
-  const after = on.get(product);
-  const theirs = elementsOfInterest(product);
-  for (const el of elementsOfInterest(reactant)) {
-    if (!theirs.includes(el) || !(el in before) || !(el in after)) continue;
-    const d = (after[el] ?? 0) - (before[el] ?? 0);
-    if (Math.abs(d) > CHANGE_TOLERANCE) return { el, d };
-  }
-  return null;
-}
+// One element going both ways between the same two species (the two nitrogens of NH4NO3 meeting
+// in N2O) leaves no species to write on either side of either half.
+const bothWays = (changes) => changes.some((a) => changes.some((b) =>
+  a.from === b.from && a.to === b.to && a.el === b.el && a.role !== b.role));
 
-function findHalves(reactants, products, on) {
+// A pair of species joins the first half of its direction that holds either of them already. Only
+// a pair's first change decides its direction, as in FeS2 → Fe2S3, where Fe rises and S falls.
+function findHalves(changes, L, R) {
+  if (!changes.length) throw new Error(NOT_REDOX);
+  if (bothWays(changes)) throw new Error(NO_SPLIT);
   const halves = [];
-  for (const r of reactants) {
-    for (const p of products) {
-      const change = changeBetween(r, p, on);
-      if (!change) continue;
-      const type = change.d > 0 ? 'ox' : 'red';
-      let half = halves.find((h) => h.type === type && (h.reactants.includes(r) || h.products.includes(p)));
-      if (!half) {
-        half = { type, reactants: [], products: [], keyEl: change.el };
-        halves.push(half);
-      }
-      if (!half.reactants.includes(r)) half.reactants.push(r);
-      if (!half.products.includes(p)) half.products.push(p);
+  const seen = new Set();
+  for (const change of changes) {
+    const pair = `${change.from}>${change.to}`;
+    if (change.from != null && change.to != null && seen.has(pair)) continue;
+    seen.add(pair);
+    const [reactant, product] = partners(change, changes, L, R);
+    const type = TYPE[change.role];
+    let half = halves.find((h) => h.type === type && (h.reactants.includes(reactant) || h.products.includes(product)));
+    if (!half) {
+      half = { type, reactants: [], products: [], keyEl: change.el, change };
+      halves.push(half);
     }
+    if (!half.reactants.includes(reactant)) half.reactants.push(reactant);
+    if (!half.products.includes(product)) half.products.push(product);
   }
-  if (!halves.length) throw new Error(NOT_REDOX);
   const ox = halves.filter((h) => h.type === 'ox');
   const red = halves.filter((h) => h.type === 'red');
-  if (!ox.length || !red.length) throw new Error(ONE_SIDED);
+  if (!ox.length || !red.length) {
+    if (halves.length > 1) throw new Error(ONE_SIDED);
+    return { ox: ox[0] ?? null, red: red[0] ?? null };
+  }
   if (ox.length > 1 || red.length > 1) throw new Error(TOO_MANY);
   return { ox: ox[0], red: red[0] };
 }
 
-function valuesText(sp, on) {
-  const values = Object.entries(on.get(sp)).filter(([el]) => onlyHO(sp) || !isHO(el));
+// H and O values are listed where they matter: in species of H and O only, and in the species of a
+// half whose H or O changes (the peroxo O of S₂O₈²⁻).
+function valuesText(sp, solved, halves) {
+  const changing = halves.filter((half) => isHO(half.keyEl) && [...half.reactants, ...half.products].includes(sp)).map((half) => half.keyEl);
+  const values = Object.entries(solved.get(sp).on).filter(([el]) => onlyHO(sp) || !isHO(el) || changing.includes(el));
   return `${fHTML(sp)}: ${values.map(([el, v]) => `${el} ${fmtON(v)}`).join(', ')}`;
 }
 
-function changeText(half, on) {
-  const value = (sp) => fmtON(on.get(sp)[half.keyEl]);
-  return `(${value(half.reactants[0])} → ${value(half.products[0])})`;
-}
+const changeText = ({ keyEl, type, change }) => `${keyEl} is ${VERB[type]} (${fmtON(change.before)} → ${fmtON(change.after)})`;
+const SINGLE = {
+  ox: ' Nothing here takes up its electrons, so this is a half-equation on its own: an oxidation, with the electrons on the right.',
+  red: ' Nothing here gives the electrons, so this is a half-equation on its own: a reduction, with the electrons on the left.',
+};
 
-function oxidationNumbersStep(ox, red, on) {
-  const shown = [...new Set([...ox.reactants, ...ox.products, ...red.reactants, ...red.products])];
-  let h =
-    shown.map((sp) => valuesText(sp, on)).join(' · ') +
-    `. ${ox.keyEl} is oxidised ${changeText(ox, on)}; ${red.keyEl} is reduced ${changeText(red, on)}.`;
-  if (ox.reactants.some((sp) => red.reactants.includes(sp))) {
+function oxidationNumbersStep(halves, solved) {
+  const [first, second] = halves;
+  const shown = [...new Set(halves.flatMap((half) => [...half.reactants, ...half.products]))];
+  let h = `${shown.map((sp) => valuesText(sp, solved, halves)).join(' · ')}. ${halves.map(changeText).join('; ')}.`;
+  if (!second) h += SINGLE[first.type];
+  else if (first.reactants.some((sp) => second.reactants.includes(sp))) {
     h += ' This is disproportionation: the same species is both oxidised and reduced, so it is written in both half-reactions.';
   }
   return { t: 'Assign oxidation numbers and find what changes', h };
@@ -222,18 +237,38 @@ function inInputOrder(terms, L, R) {
   return terms.map((term) => [place(term), term]).sort((a, b) => a[0] - b[0]).map(([, term]) => term);
 }
 
-/** Balances L → R in acidic solution, or in basic when medium is "basic", with every step shown. */
-export function halfMethod(L, R, medium) {
-  const reactants = L.filter((sp) => !sp.e);
-  const products = R.filter((sp) => !sp.e);
-  const on = new Map([...reactants, ...products].map((sp) => [sp, oxNums(sp).on]));
-  const halves = findHalves(reactants, products, on);
-  const steps = [oxidationNumbersStep(halves.ox, halves.red, on)];
+const ADDED_KEYS = new Set([W, HP, OH, EL_].map(key));
+// A side reads its own species first, then what the method added, in the order of ADDED_PLACE.
+const addedLast = (terms) => terms.map((term, i) => [ADDED_KEYS.has(key(term[0])) ? ADDED_PLACE[term[0].f] : 0, i, term])
+  .sort((a, b) => a[0] - b[0] || a[1] - b[1]).map(([, , term]) => term);
 
-  const ox = balanceHalf(halves.ox);
-  const red = balanceHalf(halves.red);
-  for (const half of [ox, red]) steps.push({ t: `${LABEL[half.type]} half-reaction`, list: half.sh });
+// In basic solution a half is finished with hydroxide: as many OH⁻ as it has H⁺ go on both sides,
+// where they make water with the H⁺ and cancel against any water across the arrow.
+function inBasicSolution(half) {
+  const tally = new Tally();
+  half.L.forEach(([sp, c]) => tally.add(sp, c));
+  half.R.forEach(([sp, c]) => tally.add(sp, -c));
+  const k = Math.abs(tally.totalOf(HP));
+  if (k === 0) return half;
+  toBasic(tally);
+  const { L, R } = tally.sides();
+  const basic = { ...half, L: addedLast(L), R: addedLast(R) };
+  basic.sh = [...half.sh, `Add ${k} OH⁻ to both sides, where ${k} H⁺ + ${k} OH⁻ make ${k} H₂O: ${hh(basic.L, basic.R)}`];
+  return basic;
+}
 
+const halfStep = (half) => ({ t: `${LABEL[half.type]} half-reaction`, list: half.sh });
+
+// One half on its own keeps its electrons: it is the answer, in the medium asked for.
+function singleHalf(half, steps, medium) {
+  const finished = medium === 'basic' ? inBasicSolution(half) : half;
+  steps.push(halfStep(finished));
+  return { L: finished.L, R: finished.R, steps, ox: half.type === 'ox' ? finished : null, red: half.type === 'red' ? finished : null };
+}
+
+function bothHalves(ox, red, steps, medium) {
+  const [oxShown, redShown] = [ox, red].map((half) => (medium === 'basic' ? inBasicSolution(half) : half));
+  steps.push(halfStep(oxShown), halfStep(redShown));
   const m = exact(lcm(ox.n, red.n));
   const oxFactor = m / ox.n;
   const redFactor = m / red.n;
@@ -255,5 +290,31 @@ export function halfMethod(L, R, medium) {
   const result = tally.sides();
   // A couple written both ways (NO2 + NO3⁻ → NO3⁻ + NO2) adds up to nothing at all.
   if (!result.L.length || !result.R.length) throw new Error(CANCELLED);
-  return { L: inInputOrder(result.L, L, R), R: inInputOrder(result.R, L, R), steps, ox, red };
+  return { L: result.L, R: result.R, steps, ox: oxShown, red: redShown };
+}
+
+const speciesOf = (terms) => terms.map(([sp]) => sp);
+const countsOf = (terms) => terms.map(([, c]) => c);
+
+/**
+ * Balances an ionic skeleton L → R in acidic solution, or in basic when medium is "basic", with
+ * every step shown: one oxidation and one reduction, or a single half-equation on its own. The
+ * result carries `redox`, the analysis of the balanced equation, made from the same solutions.
+ */
+export function skeletonMethod(L, R, medium) {
+  const solved = solveAll([...L, ...R, W, HP, OH]);
+  const { changes } = redox(L, R, null, null, solved);
+  const { ox, red } = findHalves(changes, L, R);
+  const halves = [ox, red].filter(Boolean);
+  const steps = [oxidationNumbersStep(halves, solved)];
+  const balanced = halves.map(balanceHalf);
+  const found = balanced.length === 1 ? singleHalf(balanced[0], steps, medium) : bothHalves(...balanced, steps, medium);
+  const result = { ...found, L: inInputOrder(found.L, L, R), R: inInputOrder(found.R, L, R) };
+  result.redox = redox(speciesOf(result.L), speciesOf(result.R), countsOf(result.L), countsOf(result.R), solved);
+  return result;
+}
+
+/** Balances L → R by half-reactions in acidic solution, or in basic when medium is "basic". */
+export function halfMethod(L, R, medium) {
+  return skeletonMethod(L, R, medium);
 }

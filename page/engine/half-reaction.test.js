@@ -80,6 +80,7 @@ test('chlorine disproportionating in base, step by step', () => {
         `Add 6 H₂O to the left to balance O: ${oxLeft} → ${cf(2)}${F.ClO3}`,
         `Add 12 H⁺ to the right to balance H: ${oxLeft} → ${cf(2)}${F.ClO3} + ${cf(12)}${F.H}`,
         `Add 10 e⁻ to the right to balance charge: ${oxLeft} → ${cf(2)}${F.ClO3} + ${cf(12)}${F.H} + ${cf(10)}${F.e}`,
+        `Add 12 OH⁻ to both sides, where 12 H⁺ + 12 OH⁻ make 12 H₂O: ${F.Cl2} + ${cf(12)}${F.OH} → ${cf(2)}${F.ClO3} + ${cf(6)}${F.H2O} + ${cf(10)}${F.e}`,
       ],
     },
     {
@@ -179,16 +180,16 @@ test('only the exact word "basic" asks for basic solution', () => {
 
 test('refuses what it cannot split into one oxidation and one reduction', () => {
   const notRedox = 'No element changes oxidation number, so this is not a redox reaction. Use the ordinary balancer.';
-  const oneWay =
-    'Could not find both an oxidation and a reduction in an ionic skeleton. For molecular reactions such as Fe + O₂ → Fe₂O₃ use the ordinary balancer.';
+  const oneWay = 'Every change here goes the same way: two or more oxidations, or two or more reductions, and nothing to take or give their electrons.'
+    + ' This tool handles one oxidation and one reduction, or one half-reaction on its own. Try the ordinary balancer.';
   const tooMany = 'More than two half-reactions: this tool handles one oxidation and one reduction. Try the ordinary balancer.';
   const noSplit =
     'Could not split this into two simple half-reactions (for example when one compound contains both the oxidised and the reduced element). Use the ordinary balancer.';
   for (const [eq, message] of [
     ['NaCl + AgNO3 -> AgCl + NaNO3', notRedox],
-    ['NH4NO3 -> N2O + H2O', notRedox],
-    ['Fe + O2 -> Fe2O3', oneWay],
-    ['Fe^3+ + e^- -> Fe^2+', oneWay],
+    // The two nitrogens of NH4NO3 meet in N2O: one species on both sides of both halves.
+    ['NH4NO3 -> N2O + H2O', noSplit],
+    ['Fe^2+ + Sn^2+ -> Fe^3+ + Sn^4+', oneWay],
     ['Fe^2+ + Sn^2+ + MnO4^- -> Fe^3+ + Sn^4+ + Mn^2+', tooMany],
     ['KMnO4 + HCl -> KCl + MnCl2 + Cl2 + H2O', noSplit],
     ['Cu + HNO3 -> Cu(NO3)2 + NO + H2O', noSplit],
@@ -222,4 +223,86 @@ test('the species key joins formula and charge', () => {
   for (const [typed, k] of [['MnO4^-', 'MnO4|-1'], ['H^+', 'H|1'], ['H2O', 'H2O|0'], ['e-', 'e|-1'], ['SO4^2-', 'SO4|-2']]) {
     assert.equal(key(parseEquation(`${typed} -> O2`).L[0]), k, typed);
   }
+});
+
+// Checks a result by recounting: every element and the charge agree across the arrow.
+function assertConserved(L, R, label) {
+  const total = (terms, of) => terms.reduce((sum, [sp, c]) => sum + of(sp) * c, 0);
+  const els = new Set([...L, ...R].flatMap(([sp]) => Object.keys(sp.counts)));
+  for (const el of els) assert.equal(total(L, (sp) => sp.counts[el] ?? 0), total(R, (sp) => sp.counts[el] ?? 0), `${label}: ${el}`);
+  assert.equal(total(L, (sp) => sp.charge), total(R, (sp) => sp.charge), `${label}: charge`);
+}
+
+test('oxygen and hydrogen that change: O2, peroxides, peroxo O, O2 from an oxoanion, H2 and hydride', () => {
+  for (const [eq, medium, result, oxidation, reduction] of [
+    ['Mn^2+ + S2O8^2- -> MnO4^- + SO4^2-', 'acidic', '2Mn2+ + 5S2O82- + 8H2O -> 2MnO4- + 10SO42- + 16H+',
+      'Mn2+ + 4H2O -> MnO4- + 8H+ + 5e-', 'S2O82- + 2e- -> 2SO42-'],
+    ['ClO3^- -> Cl^- + O2', 'acidic', '2ClO3- -> 2Cl- + 3O2', '2H2O -> O2 + 4H+ + 4e-', 'ClO3- + 6H+ + 6e- -> Cl- + 3H2O'],
+    ['Fe^2+ + O2 -> Fe^3+', 'acidic', '4Fe2+ + O2 + 4H+ -> 4Fe3+ + 2H2O', 'Fe2+ -> Fe3+ + e-', 'O2 + 4H+ + 4e- -> 2H2O'],
+    ['Fe(OH)2 + O2 -> Fe(OH)3', 'basic', '4Fe(OH)2 + O2 + 2H2O -> 4Fe(OH)3', 'Fe(OH)2 + OH- -> Fe(OH)3 + e-', 'O2 + 2H2O + 4e- -> 4OH-'],
+    ['HBrO -> Br^- + O2', 'acidic', '2HBrO -> 2Br- + O2 + 2H+', '2H2O -> O2 + 4H+ + 4e-', 'HBrO + H+ + 2e- -> Br- + H2O'],
+    ['FeS2 + O2 -> Fe2O3 + SO2', 'acidic', '4FeS2 + 11O2 -> 2Fe2O3 + 8SO2',
+      '2FeS2 + 11H2O -> Fe2O3 + 4SO2 + 22H+ + 22e-', 'O2 + 4H+ + 4e- -> 2H2O'],
+    ['Fe + O2 -> Fe2O3', 'acidic', '4Fe + 3O2 -> 2Fe2O3', '2Fe + 3H2O -> Fe2O3 + 6H+ + 6e-', 'O2 + 4H+ + 4e- -> 2H2O'],
+    ['MnO4^- + H2O2 -> Mn^2+ + O2', 'acidic', '2MnO4- + 5H2O2 + 6H+ -> 2Mn2+ + 5O2 + 8H2O',
+      'H2O2 -> O2 + 2H+ + 2e-', 'MnO4- + 8H+ + 5e- -> Mn2+ + 4H2O'],
+    ['MnO4^- + H2O2 -> MnO2 + O2', 'basic', '2MnO4- + 3H2O2 -> 2MnO2 + 3O2 + 2OH- + 2H2O',
+      'H2O2 + 2OH- -> O2 + 2H2O + 2e-', 'MnO4- + 2H2O + 3e- -> MnO2 + 4OH-'],
+    ['H2O2 + ClO2 -> ClO2^- + O2', 'basic', 'H2O2 + 2ClO2 + 2OH- -> 2ClO2- + O2 + 2H2O', 'H2O2 + 2OH- -> O2 + 2H2O + 2e-', 'ClO2 + e- -> ClO2-'],
+    ['Fe^2+ + H2O2 -> Fe^3+', 'acidic', '2Fe2+ + H2O2 + 2H+ -> 2Fe3+ + 2H2O', 'Fe2+ -> Fe3+ + e-', 'H2O2 + 2H+ + 2e- -> 2H2O'],
+    ['CO2 + H2O -> C6H12O6 + O2', 'acidic', '6CO2 + 6H2O -> C6H12O6 + 6O2', '2H2O -> O2 + 4H+ + 4e-', '6CO2 + 24H+ + 24e- -> C6H12O6 + 6H2O'],
+    ['Zn + H^+ -> Zn^2+ + H2', 'acidic', 'Zn + 2H+ -> Zn2+ + H2', 'Zn -> Zn2+ + 2e-', '2H+ + 2e- -> H2'],
+    ['Cu^2+ + H2 -> Cu', 'acidic', 'Cu2+ + H2 -> Cu + 2H+', 'H2 -> 2H+ + 2e-', 'Cu2+ + 2e- -> Cu'],
+    ['H^- + H2O -> H2 + OH^-', 'basic', 'H- + H2O -> H2 + OH-', '2H- -> H2 + 2e-', '2H2O + 2e- -> H2 + 2OH-'],
+  ]) {
+    const r = solve(eq, medium);
+    assert.equal(written(r.L, r.R), result, eq);
+    assert.equal(written(r.ox.L, r.ox.R), oxidation, eq);
+    assert.equal(written(r.red.L, r.red.R), reduction, eq);
+    assertConserved(r.L, r.R, eq);
+  }
+});
+
+test('the working names an O or H change and lists the peroxo O it comes from', () => {
+  const r = solve('Mn^2+ + S2O8^2- -> MnO4^- + SO4^2-');
+  assert.equal(r.steps[0].h, 'Mn<sup>2+</sup>: Mn +2 · MnO<sub>4</sub><sup>−</sup>: Mn +7 · S<sub>2</sub>O<sub>8</sub><sup>2−</sup>: O −7/4, S +6 · '
+    + 'SO<sub>4</sub><sup>2−</sup>: O −2, S +6. Mn is oxidised (+2 → +7); O is reduced (−7/4 → −2).');
+  assert.match(solve('Fe^2+ + O2 -> Fe^3+').steps[0].h, /O is reduced \(0 → −2\)\.$/);
+});
+
+test('a single half-equation is balanced with its electrons and named oxidation or reduction', () => {
+  for (const [eq, medium, result, type] of [
+    ['MnO4^- -> Mn^2+', 'acidic', 'MnO4- + 8H+ + 5e- -> Mn2+ + 4H2O', 'red'],
+    ['MnO4^- -> MnO2', 'basic', 'MnO4- + 2H2O + 3e- -> MnO2 + 4OH-', 'red'],
+    ['Cr2O7^2- -> Cr^3+', 'acidic', 'Cr2O72- + 14H+ + 6e- -> 2Cr3+ + 7H2O', 'red'],
+    ['Al -> Al(OH)4^-', 'basic', 'Al + 4OH- -> Al(OH)4- + 3e-', 'ox'],
+    ['H2O2 -> O2', 'acidic', 'H2O2 -> O2 + 2H+ + 2e-', 'ox'],
+    ['H2O2 -> O2', 'basic', 'H2O2 + 2OH- -> O2 + 2H2O + 2e-', 'ox'],
+    ['O2 -> H2O2', 'acidic', 'O2 + 2H+ + 2e- -> H2O2', 'red'],
+    ['NO2^- -> NO3^-', 'acidic', 'NO2- + H2O -> NO3- + 2H+ + 2e-', 'ox'],
+    // A typed electron keeps its place in the answer.
+    ['Fe^3+ + e^- -> Fe^2+', 'acidic', 'Fe3+ + e- -> Fe2+', 'red'],
+  ]) {
+    const r = solve(eq, medium);
+    assert.equal(written(r.L, r.R), result, eq);
+    assert.equal(r[type === 'ox' ? 'red' : 'ox'], null, eq);
+    assert.deepEqual(r.steps.map((s) => s.t), ['Assign oxidation numbers and find what changes', `${type === 'ox' ? 'Oxidation' : 'Reduction'} half-reaction`], eq);
+    assert.match(r.steps[0].h, type === 'ox' ? /an oxidation, with the electrons on the right\.$/ : /a reduction, with the electrons on the left\.$/, eq);
+    assertConserved(r.L, r.R, eq);
+  }
+});
+
+test('in basic solution the halves and the result hold OH⁻, never H⁺', () => {
+  for (const eq of ['Cl2 -> Cl^- + ClO3^-', 'MnO4^- + I^- -> MnO2 + I2', 'Cr(OH)3 + ClO3^- -> CrO4^2- + Cl^-', 'Al -> Al(OH)4^-',
+    'Zn + NO3^- -> Zn(OH)4^2- + NH3', 'Fe(OH)2 + O2 -> Fe(OH)3']) {
+    const r = solve(eq, 'basic');
+    const shown = [r.L, r.R, ...[r.ox, r.red].filter(Boolean).flatMap((half) => [half.L, half.R])];
+    assert.ok(shown.every((terms) => terms.every(([sp]) => key(sp) !== 'H|1')), eq);
+  }
+});
+
+test('the result carries the analysis of its own balanced equation', () => {
+  const { redox } = solve('MnO4^- + H2O2 -> Mn^2+ + O2');
+  assert.deepEqual([redox.oxidised, redox.reduced, redox.electrons], [['O'], ['Mn'], 10]);
+  assert.deepEqual([redox.oxidisingAgents, redox.reducingAgents], [[0], [1]]);
 });

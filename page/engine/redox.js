@@ -9,13 +9,13 @@ const SAME = 1e-9;
 // The values H and O keep in water, hydrogen ions, hydroxide and oxoanions. Only a species that
 // holds one of them at another value (O₂, a peroxide, a superoxide, H₂, a hydride) makes H or O
 // take part in the electron transfer.
-const USUAL = { H: 1, O: -2 };
+export const USUAL = { H: 1, O: -2 };
 // How directly a change links two species: by an element other than H and O; by H or O held at an
 // unusual value on both sides (H₂O₂ → O₂); by H or O at an unusual value on one side only.
 const TIER = { other: 1, bothUnusual: 2, oneUnusual: 3 };
 const ROLES = ['oxidised', 'reduced'];
 
-const isUnusual = (el, v) => el in USUAL && Math.abs(v - USUAL[el]) > SAME;
+export const isUnusual = (el, v) => el in USUAL && Math.abs(v - USUAL[el]) > SAME;
 const roleOf = (before, after) => (after > before ? 'oxidised' : 'reduced');
 const whole = (x) => (Math.abs(x - Math.round(x)) < 1e-6 ? Math.round(x) : x);
 

@@ -29,9 +29,13 @@ function cellRowsHTML(cell) {
   ].join('');
 }
 
-/** Blocks to show under the equation L → R balanced by `method`; none when there is no redox. */
-export function cellBlocks(L, R, cl, cr, method) {
-  const cell = B.cell(L, R, mediumOf([...L, ...R], method), cl, cr);
+/**
+ * Blocks to show under the equation L → R balanced by `method` with coefficients `cl`, `cr`, whose
+ * redox `analysis` the pane holds already; none when there is no redox.
+ */
+export function cellBlocks(L, R, cl, cr, analysis, method) {
+  if (!analysis.redox) return [];
+  const cell = B.cell(L, R, mediumOf([...L, ...R], method), cl, cr, analysis);
   if (cell.why) return TOLD.has(cell.why) ? [el('h3', {}, 'Standard cell'), el('p', { class: 'muted small', html: cell.html })] : [];
   return [
     el('h3', {}, 'Standard cell'),

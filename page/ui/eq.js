@@ -3,8 +3,6 @@
 import { $, $$, B, F } from './frame.js';
 import { el } from './element.js';
 import { openWith } from './navigate.js';
-import { redoxAnalysis } from './redox-analysis.js';
-import { independentReactions } from './independent-reactions.js';
 import { formulaText } from './formula-text.js';
 import { cellBlocks } from './cell-block.js';
 
@@ -65,17 +63,17 @@ function agentSentence(label, species) {
 }
 
 // Electrons written into the equation are no agent: a half-reaction names only one of the two.
-function agentsLine(analysis) {
+function agentsLine(analysis, L) {
   const sentences = [['Oxidising agent', analysis.oxidisingAgents], ['Reducing agent', analysis.reducingAgents]]
+    .map(([label, indices]) => [label, indices.map((i) => L[i])])
     .filter(([, species]) => species.length)
     .map(([label, species]) => agentSentence(label, species));
   return el('p', { class: 'agents' }, ...sentences.flatMap((sentence, i) => [...(i ? [' '] : []), ...sentence]));
 }
 
-function changeSummary(analysis) {
-  const redox = analysis.oxidised.length + analysis.reduced.length > 0;
+function changeSummary(analysis, L) {
   const lines = [];
-  if (redox) lines.push(agentsLine(analysis));
+  if (analysis.redox) lines.push(agentsLine(analysis, L));
   else if (!analysis.unknown.length) lines.push(el('p', {}, NOT_REDOX));
   // Without these values a change may be missing, so the reading above is not the whole story.
   for (const [symbol, sp] of analysis.unknown) {
@@ -85,14 +83,14 @@ function changeSummary(analysis) {
   return lines;
 }
 
-function changesBlocks(L, R) {
-  const analysis = redoxAnalysis(L, R);
+// The table and the agents are the engine's one analysis of the equation, shown as it is.
+function changesBlocks(analysis, L) {
   return [
     el('h3', {}, 'What changes'),
     el('table', { class: 'kvt eqchg' },
       el('thead', {}, el('tr', {}, el('th', {}, 'Side'), el('th', {}, 'Substance'), el('th', {}, 'Oxidation numbers'))),
       el('tbody', { html: analysis.rows.map(rowHTML).join('') })),
-    ...changeSummary(analysis),
+    ...changeSummary(analysis, L),
   ];
 }
 
@@ -113,13 +111,13 @@ function checkBlocks(L, R, cl, cr) {
   ];
 }
 
-function resultBlocks(L, R, cl, cr, method) {
+function resultBlocks(L, R, cl, cr, analysis, method) {
   return [
     equationLine(L, R, cl, cr),
     el('p', { class: 'muted small' }, 'Select a substance to see its oxidation numbers worked out in the calculator.'),
-    ...changesBlocks(L, R),
+    ...changesBlocks(analysis, L),
     ...checkBlocks(L, R, cl, cr),
-    ...cellBlocks(L, R, cl, cr, method),
+    ...cellBlocks(L, R, cl, cr, analysis, method),
   ];
 }
 
@@ -143,15 +141,13 @@ function workingBlocks(result) {
 
 const errorLine = (message) => el('p', { class: 'err' }, message);
 
-function multiBlocks(L, R, dim) {
-  const reactions = independentReactions(L, R).map(([left, right]) => el('li', { html: B.hh(left, right) }));
-  const analysis = redoxAnalysis(L, R);
-  const redox = analysis.oxidised.length + analysis.reduced.length > 0;
+function multiBlocks(L, R, { dim, reactions }) {
+  const redox = B.redox(L, R).redox;
   return [
     el('p', { class: 'err' }, 'This equation can be balanced in more than one independent way: it is made of '
       + `${dim} reactions that can take place side by side in any proportion, so no single set of coefficients is the answer.`),
     el('p', {}, 'The reactions it is made of, each balanced on its own:'),
-    el('ul', { class: 'eqparts' }, ...reactions),
+    el('ul', { class: 'eqparts' }, ...reactions.map(([left, right]) => el('li', { html: B.hh(left, right) }))),
     ...(redox ? [
       el('p', {}, 'Oxidation numbers change here. The half-reaction method pairs the electrons lost by one '
         + 'substance with those gained by another, which can settle a single answer:'),
@@ -162,9 +158,10 @@ function multiBlocks(L, R, dim) {
 
 function balanceBlocks(L, R) {
   const result = B.balance(L, R);
-  if (result.multi) return multiBlocks(L, R, result.dim);
+  if (result.multi) return multiBlocks(L, R, result);
   const cl = result.coef.slice(0, L.length);
-  return resultBlocks(L, R, cl, result.coef.slice(L.length), 'balance');
+  const cr = result.coef.slice(L.length);
+  return resultBlocks(L, R, cl, cr, B.redox(L, R, cl, cr), 'balance');
 }
 
 // A refusal of the half-reaction method keeps its message and offers the plain balancer.
@@ -175,7 +172,8 @@ function halfBlocks(L, R, method) {
   } catch (err) {
     return [errorLine(err.message), el('p', {}, choiceButton('Use “Balance” instead', 'balance'))];
   }
-  return [...resultBlocks(terms(result.L), terms(result.R), counts(result.L), counts(result.R), method), ...workingBlocks(result)];
+  return [...resultBlocks(terms(result.L), terms(result.R), counts(result.L), counts(result.R), result.redox, method),
+    ...workingBlocks(result)];
 }
 
 function blocksFor(text, method) {

@@ -47,8 +47,9 @@ const MESSAGES = [
     'The numbers in this equation are too large to work with exactly (beyond 9007199254740991). Check the formulas.'],
   ['NaCl + AgNO3 -> AgCl + NaNO3', 'Half-reactions (acidic)',
     'No element changes oxidation number, so this is not a redox reaction. Use the ordinary balancer.'],
-  ['Fe + O2 -> Fe2O3', 'Half-reactions (basic)',
-    'Could not find both an oxidation and a reduction in an ionic skeleton. For molecular reactions such as Fe + O₂ → Fe₂O₃ use the ordinary balancer.'],
+  ['Fe^2+ + Sn^2+ -> Fe^3+ + Sn^4+', 'Half-reactions (basic)',
+    'Every change here goes the same way: two or more oxidations, or two or more reductions, and nothing to take or give their electrons.'
+    + ' This tool handles one oxidation and one reduction, or one half-reaction on its own. Try the ordinary balancer.'],
   ['Fe^2+ + Sn^2+ + MnO4^- -> Fe^3+ + Sn^4+ + Mn^2+', 'Half-reactions (acidic)',
     'More than two half-reactions: this tool handles one oxidation and one reduction. Try the ordinary balancer.'],
   ['Cu + HNO3 -> Cu(NO3)2 + NO + H2O', 'Half-reactions (acidic)',
@@ -207,8 +208,8 @@ test.describe('equations pane', () => {
     await expect(output(page).locator('ul.eqparts li')).toHaveText(['2H2 + O2 → 2H2O', 'H2 + O2 → H2O2']);
     await output(page).getByRole('button', { name: 'Try half-reactions (basic)' }).click();
     await expect(method(page, 'Half-reactions (basic)')).toBeChecked();
-    await expect(output(page).locator('p.err')).toHaveText(/^Could not split this into two simple half-reactions/);
-    await expect(output(page).getByRole('button', { name: 'Use “Balance” instead' })).toBeVisible();
+    // H2 gives its electrons to O2, which keeps its O–O bond as the peroxide.
+    await expect(output(page).locator('.eqres')).toHaveText('H2 + O2 → H2O2');
 
     // Without any change of oxidation number there is nothing to point to.
     await method(page, 'Balance').click();

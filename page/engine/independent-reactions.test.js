@@ -1,10 +1,9 @@
-import '../engine/index.js';
+import './index.js';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { independentReactions } from './independent-reactions.js';
-import { formulaText } from './formula-text.js';
 
-const side = (terms) => terms.map(([sp, n]) => `${n === 1 ? '' : n}${sp.e ? 'e-' : formulaText(sp)}`).join(' + ');
+const charge = (q) => (q ? `^${Math.abs(q) > 1 ? Math.abs(q) : ''}${q > 0 ? '+' : '-'}` : '');
+const side = (terms) => terms.map(([sp, n]) => `${n === 1 ? '' : n}${sp.e ? 'e-' : sp.f + charge(sp.charge)}`).join(' + ');
 
 test('an equation balanced in several ways splits into whole-number reactions, each balanced', () => {
   for (const [equation, reactions] of [
@@ -16,8 +15,8 @@ test('an equation balanced in several ways splits into whole-number reactions, e
     ['Fe^2+ + Fe^3+ + e- -> Fe', ['Fe^2+ -> Fe^3+ + e-', '3Fe^2+ -> 2Fe^3+ + Fe']],
   ]) {
     const { L, R } = BAL.parseEquation(equation);
-    assert.equal(BAL.balance(L, R).dim, reactions.length, equation);
-    const found = independentReactions(L, R);
+    const { dim, reactions: found } = BAL.balance(L, R);
+    assert.equal(dim, reactions.length, equation);
     assert.deepEqual(found.map(([left, right]) => `${side(left)} -> ${side(right)}`), reactions, equation);
     for (const [left, right] of found) {
       const table = BAL.atomTable(left.map(([sp]) => sp), right.map(([sp]) => sp), left.map(([, n]) => n), right.map(([, n]) => n));

@@ -2,8 +2,7 @@
 // any proportion. Each basis vector of the equation matrix's null space is one of them, written
 // here as whole numbers: a positive entry keeps the species on the side it was typed on, a
 // negative one moves it across, and a zero leaves it out.
-import { equationMatrix } from '../engine/balance.js';
-import { nullspace, toInts } from '../engine/nullspace.js';
+import { toInts } from './nullspace.js';
 
 function asReaction(coefficients, L, R) {
   const left = [];
@@ -16,8 +15,7 @@ function asReaction(coefficients, L, R) {
   return [left, right];
 }
 
-/** The independent reactions of L → R, each as [left terms, right terms] of [species, count]. */
-export function independentReactions(L, R) {
-  const { rows } = equationMatrix(L, R);
-  return nullspace(rows, L.length + R.length).map((vector) => asReaction(toInts(vector), L, R));
+/** The reactions of L → R that a null-space basis stands for, each as [left terms, right terms] of [species, count]. */
+export function independentReactions(basis, L, R) {
+  return basis.map((vector) => asReaction(toInts(vector), L, R));
 }
