@@ -57,8 +57,8 @@ const EQUATIONS = [
   ['five species, Half-reactions (basic)', 'As2S3 + NO3^- -> H3AsO4 + SO4^2- + NO', 'basic'],
   ['a standard cell, Half-reactions (acidic)', 'MnO4^- + Fe^2+ -> Mn^2+ + Fe^3+', 'acidic'],
 ];
-const EQUATION_ROUNDS = 15;
-const EQUATION_TURNS = 3;
+const EQUATION_ROUNDS = 3;
+const EQUATION_TURNS = 15;
 
 // The interface script starts by capturing the page and ends its set-up by handing out the hook;
 // note both moments (performance.now() counts from the start of navigation).
