@@ -207,13 +207,14 @@ async function main() {
     const other = OTHER_PAGE && setup.other;
     const noCell = await browser.newPage();
     await noCell.goto(pathToFileURL(NO_CELL).href);
-    // The two pages take turns, so a busy moment of the machine falls on both alike.
+    // The two pages take turns, each going first every other turn, so a busy moment of the
+    // machine, or the collection of the other page's garbage, falls on both alike.
     const equations = EQUATIONS.map(([label]) => [label, [], []]);
     for (let turn = 0; turn < EQUATION_TURNS; turn++) {
+      const order = turn % 2 ? [[noCell, 2], [page, 1]] : [[page, 1], [noCell, 2]];
       for (const [i, [, text, method]] of EQUATIONS.entries()) {
         const args = { text, method, batch: 20, rounds: EQUATION_ROUNDS };
-        equations[i][1].push(...await page.evaluate(timeEquation, args));
-        equations[i][2].push(...await noCell.evaluate(timeEquation, args));
+        for (const [tab, column] of order) equations[i][column].push(...await tab.evaluate(timeEquation, args));
       }
     }
     const quiz = await page.evaluate(timeQuizzes, { batch: 20, rounds: 15 });
