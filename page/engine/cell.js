@@ -11,6 +11,7 @@ const MEDIA = ['acidic', 'basic'];
 const NOT_REDOX = 'No element changes oxidation number, so there is no cell to work out.';
 const ONE_SIDED = 'A cell needs both an oxidation and a reduction between species of the equation; this equation has only one of them.';
 const SEVERAL = 'More than one oxidation or more than one reduction takes place, so no single cell fits this equation.';
+const UNEVEN = 'The electrons lost and gained in this equation as balanced do not match, so no cell is worked out.';
 const NO_MEDIUM = 'Choose the medium: "acidic" or "basic".';
 const notInTable = (pairs, medium) =>
   `${pairs.map(([ox, red]) => `${fHTML(ox)}/${fHTML(red)}`).join(' and ')}: not in the table of standard potentials `
@@ -74,5 +75,6 @@ export function cell(L, R, medium, cl = null, cr = null, analysed = null) {
   const [reduction, oxidation] = pairs.map(([ox, red]) => coupleFor(usable, ox, red, redox));
   const missing = pairs.filter((pair, i) => ![reduction, oxidation][i]);
   if (missing.length) return refusal('not-in-table', notInTable(missing, medium));
+  if (!analysis.electrons) return refusal('unbalanced', UNEVEN);
   return cellReport(reduction, oxidation, analysis.electrons, eq);
 }

@@ -28,13 +28,15 @@ export const voltsText = (E) => (E < 0 ? MINUS + (-E).toFixed(2) : E.toFixed(2))
 
 const hasSpecies = (side, f, charge) => side.some((sp) => sp.f === f && sp.charge === charge);
 
+// Frozen, since every caller shares the one table.
 function coupleOf([text, E], medium) {
   const { L, R, cl, cr } = readHalfEquation(text);
-  return {
+  for (const list of [L, R, cl, cr]) Object.freeze(list);
+  return Object.freeze({
     text, E, shownE: voltsText(E), medium, L, R, cl, cr, n: cl[L.findIndex((sp) => sp.e)],
     // An acidic-table couple that needs no H⁺ holds in basic solution as well.
-    media: medium === 'acidic' && !hasSpecies(L, 'H', 1) ? ['acidic', 'basic'] : [medium],
-  };
+    media: Object.freeze(medium === 'acidic' && !hasSpecies(L, 'H', 1) ? ['acidic', 'basic'] : [medium]),
+  });
 }
 
 // Read once, when first asked for: the page pays nothing for the table until then.
