@@ -1,7 +1,7 @@
 // What a galvanic cell made of two couples tells: E°cell, ΔG°, K, which way it runs, how the cell
 // is written and its Nernst expression. E°cell is always E°(reduction) − E°(oxidation): potentials
 // are intensive, so half-potentials are never added.
-import { fHTML } from './display.js';
+import { fHTML, eqHTML } from './display.js';
 import { isMetal } from './elements.js';
 import { key } from './species.js';
 import { voltsText } from './couples.js';
@@ -51,10 +51,21 @@ function electrodeOf(reading) {
   return { electrode: metal ? stateHTML(metal) : 'Pt', solution: solution.map(stateHTML).join(', ') };
 }
 
-function notationHTML(reduction, oxidation) {
-  const anode = electrodeOf([oxidation.R, oxidation.L]);
-  const cathode = electrodeOf([reduction.L, reduction.R]);
-  return `${anode.electrode} | ${anode.solution} || ${cathode.solution} | ${cathode.electrode}`;
+// A couple's markup and its species' states are the same in every cell it takes part in, so they
+// are worked out once and kept.
+const coupleMarkup = new Map();
+function markupOf(couple) {
+  if (!coupleMarkup.has(couple)) {
+    const anode = electrodeOf([couple.R, couple.L]);
+    const cathode = electrodeOf([couple.L, couple.R]);
+    coupleMarkup.set(couple, {
+      half: eqHTML(couple.L, couple.R, couple.cl, couple.cr),
+      anode: `${anode.electrode} | ${anode.solution}`,
+      cathode: `${cathode.solution} | ${cathode.electrode}`,
+      states: new Map([...couple.L, ...couple.R].filter((sp) => sp.state).map((sp) => [key(sp), sp.state])),
+    });
+  }
+  return coupleMarkup.get(couple);
 }
 
 // In Q, solids, liquids and water count as 1, gases by their pressure, the rest by concentration.
@@ -76,10 +87,12 @@ function quotientHTML(eq, stateOf) {
 
 // A species' state as the table gives it, else as typed; an unmarked species is dissolved.
 function stateFinder(couples, eq) {
-  const states = new Map();
-  for (const sp of [...eq.L, ...eq.R]) if (sp.state) states.set(key(sp), sp.state);
-  for (const couple of couples) for (const sp of [...couple.L, ...couple.R]) if (sp.state) states.set(key(sp), sp.state);
-  return (sp) => states.get(key(sp)) ?? 'aq';
+  const typed = new Map();
+  for (const sp of [...eq.L, ...eq.R]) if (sp.state) typed.set(key(sp), sp.state);
+  return (sp) => {
+    const k = key(sp);
+    return couples.map((c) => markupOf(c).states.get(k)).find(Boolean) ?? typed.get(k) ?? 'aq';
+  };
 }
 
 function nernstHTML(E, n, eq, couples) {
@@ -103,7 +116,9 @@ export function cellReport(reduction, oxidation, n, eq) {
       E: volts(E),
       dG: kilojoules(dG),
       K: scientificHTML(log10K),
-      notation: notationHTML(reduction, oxidation),
+      reduction: markupOf(reduction).half,
+      oxidation: markupOf(oxidation).half,
+      notation: `${markupOf(oxidation).anode} || ${markupOf(reduction).cathode}`,
       nernst: nernstHTML(E, n, eq, [reduction, oxidation]),
     },
   };

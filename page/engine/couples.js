@@ -34,6 +34,7 @@ function coupleOf([text, E], medium) {
   for (const list of [L, R, cl, cr]) Object.freeze(list);
   return Object.freeze({
     text, E, shownE: voltsText(E), medium, L, R, cl, cr, n: cl[L.findIndex((sp) => sp.e)],
+    keys: Object.freeze([L.map(key), R.map(key)]),
     // An acidic-table couple that needs no H⁺ holds in basic solution as well.
     media: Object.freeze(medium === 'acidic' && !hasSpecies(L, 'H', 1) ? ['acidic', 'basic'] : [medium]),
   });
@@ -66,7 +67,6 @@ function formsOf(couple, redox) {
 export function coupleFor(all, ox, red, redox) {
   const oxKey = key(ox);
   const redKey = key(red);
-  const holds = (side, k) => side.some((sp) => key(sp) === k);
-  return all.find((c) => holds(c.L, oxKey) && holds(c.R, redKey)
+  return all.find((c) => c.keys[0].includes(oxKey) && c.keys[1].includes(redKey)
     && formsOf(c, redox)[0] === oxKey && formsOf(c, redox)[1] === redKey);
 }

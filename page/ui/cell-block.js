@@ -11,15 +11,14 @@ const VERDICT_CLASS = { forward: 'okt', backward: 'badt', balanced: '' };
 const mediumOf = (species, method) => (method !== 'balance' ? method
   : species.some((sp) => sp.f === 'OH' && sp.charge === -1) ? 'basic' : 'acidic');
 
-const halfHTML = (couple) => B.eqHTML(couple.L, couple.R, couple.cl, couple.cr);
 const subtracted = (shownE) => (shownE.startsWith('−') ? `(${shownE} V)` : `${shownE} V`);
 const line = (label, html) => `<tr><th scope="row">${label}</th><td>${html}</td></tr>`;
 
 function cellRowsHTML(cell) {
   const { reduction, oxidation, html } = cell;
   return [
-    line('Reduction (cathode)', `${halfHTML(reduction)}, E° = ${reduction.shownE} V`),
-    line('Oxidation (anode)', `${halfHTML(oxidation)}, E° = ${oxidation.shownE} V`),
+    line('Reduction (cathode)', `${html.reduction}, E° = ${reduction.shownE} V`),
+    line('Oxidation (anode)', `${html.oxidation}, E° = ${oxidation.shownE} V`),
     line('E°cell', `E°(reduction) − E°(oxidation) = ${reduction.shownE} V − ${subtracted(oxidation.shownE)} = <b>${html.E}</b>`),
     line('Electrons moved', `n = ${cell.n}`),
     line('ΔG°', `−nFE°cell = ${html.dG}`),
