@@ -62,6 +62,16 @@ const WITHOUT_READER = {
     }));
   },
 };
+// The same page without the standard cell under a balanced equation: the cell's cost in the
+// equations pane is the difference between the two.
+const NO_CELL = `${ROOT}build/linux/page/bench-no-cell.html`;
+const WITHOUT_CELL = {
+  name: 'without-cell',
+  setup(build) {
+    build.onResolve({ filter: /\/cell-block\.js$/ }, () => ({ path: 'cell-block', namespace: 'no-cell' }));
+    build.onLoad({ filter: /.*/, namespace: 'no-cell' }, () => ({ contents: 'export const cellBlocks = () => [];' }));
+  },
+};
 // Slips the hints and the reader answer, each making them parse and solve several rewrites, and
 // the notations, names and questions the reader takes.
 const SLIPS = ['NO3', 'SO4', 'MnO4', 'PO4', 'Cr2O7', '[Fe(CN)6]4-', 'SO4 2-', 'SO4^-2', 'Fe+3', 'nacl',
@@ -72,12 +82,15 @@ const SLIPS = ['NO3', 'SO4', 'MnO4', 'PO4', 'Cr2O7', '[Fe(CN)6]4-', 'SO4 2-', 'S
 const BATCH = 50;
 const CALCULATOR_ROUNDS = 6;
 // The equations pane's heaviest everyday cases: the nine-species equation balanced exactly, and a
-// five-species skeleton by half-reactions in basic solution, with every step written out.
+// five-species skeleton by half-reactions in basic solution, with every step written out; and a
+// skeleton whose two couples are in the table, so the standard cell is worked out and shown.
 const EQUATIONS = [
   ['nine species, Balance', 'K4[Fe(CN)6] + KMnO4 + H2SO4 -> KHSO4 + Fe2(SO4)3 + MnSO4 + HNO3 + CO2 + H2O', 'balance'],
   ['five species, Half-reactions (basic)', 'As2S3 + NO3^- -> H3AsO4 + SO4^2- + NO', 'basic'],
+  ['a standard cell, Half-reactions (acidic)', 'MnO4^- + Fe^2+ -> Mn^2+ + Fe^3+', 'acidic'],
 ];
-const EQUATION_ROUNDS = 15;
+const EQUATION_ROUNDS = 3;
+const EQUATION_TURNS = 15;
 
 // The interface script starts by capturing the page and ends its set-up by handing out the hook;
 // note both moments (performance.now() counts from the start of navigation).
@@ -268,6 +281,7 @@ async function main() {
   writeFileSync(NO_HINTS, await assemblePage({ plugins: [WITHOUT_HINTS] }));
   writeFileSync(NO_BOUNDS, await assemblePage({ plugins: [WITHOUT_BOUNDS] }));
   writeFileSync(NO_READER, await assemblePage({ plugins: [WITHOUT_READER] }));
+  writeFileSync(NO_CELL, await assemblePage({ plugins: [WITHOUT_CELL] }));
   const browser = await chromium.launch(CHROMIUM);
   try {
     const setup = await setupTimes(browser, OTHER_PAGE);
@@ -276,9 +290,17 @@ async function main() {
     const page = await browser.newPage();
     await page.goto(pathToFileURL(PAGE).href);
     const other = OTHER_PAGE && setup.other;
-    const equations = [];
-    for (const [label, text, method] of EQUATIONS) {
-      equations.push([label, await page.evaluate(timeEquation, { text, method, batch: 20, rounds: EQUATION_ROUNDS })]);
+    const noCell = await browser.newPage();
+    await noCell.goto(pathToFileURL(NO_CELL).href);
+    // The two pages take turns, each going first every other turn, so a busy moment of the
+    // machine, or the collection of the other page's garbage, falls on both alike.
+    const equations = EQUATIONS.map(([label]) => [label, [], []]);
+    for (let turn = 0; turn < EQUATION_TURNS; turn++) {
+      const order = turn % 2 ? [[noCell, 2], [page, 1]] : [[page, 1], [noCell, 2]];
+      for (const [i, [, text, method]] of EQUATIONS.entries()) {
+        const args = { text, method, batch: 20, rounds: EQUATION_ROUNDS };
+        for (const [tab, column] of order) equations[i][column].push(...await tab.evaluate(timeEquation, args));
+      }
     }
     const quiz = await page.evaluate(timeQuizzes, { batch: 20, rounds: 15 });
     const paste = await pasteTimes(browser);
@@ -304,8 +326,9 @@ async function main() {
       console.log(`    navigation to end of set-up:           median ${ms(quantile(other.total, 0.5))}, p95 ${ms(quantile(other.total, 0.95))}`);
       console.log(`    of which the interface script's set-up: median ${ms(quantile(other.interfaceOnly, 0.5))}, p95 ${ms(quantile(other.interfaceOnly, 0.95))}`);
     }
-    for (const [label, times] of equations) {
+    for (const [label, times, withoutCell] of equations) {
       console.log(`equations input event, ${label}: ${figures(times)}`);
+      console.log(`  the same without the standard cell:     ${figures(withoutCell)}`);
     }
     console.log(`calculator input event, a 100 KB paste: ${figures(paste.bounded.calc)}`);
     console.log(`  the same without the input bounds:      ${figures(paste.unbounded.calc)}`);

@@ -5,6 +5,8 @@ import { fHTML, spHTML, eqHTML, hh, fmtON } from './display.js';
 import { oxNums } from './solver.js';
 import { halfMethod } from './half-reaction.js';
 import { gcd, lcm } from './rational.js';
+import { cell } from './cell.js';
+import { tableCouples } from './couples.js';
 import { redox } from './redox.js';
 import { atomOx } from './atom-ox.js';
 
@@ -26,4 +28,6 @@ export const BAL = Object.freeze({
   lcm,
   redox,
   atomOx,
+  cell,
+  potentials: tableCouples,
 });

@@ -8,7 +8,7 @@ import { WORKED } from './worked-results.js';
 
 const PUBLISHED = [
   'parseEquation', 'parseSpecies', 'balance', 'atomTable', 'eqHTML', 'oxNums', 'fmtON',
-  'halfMethod', 'fHTML', 'spHTML', 'hh', 'gcd', 'lcm', 'redox', 'atomOx',
+  'halfMethod', 'fHTML', 'spHTML', 'hh', 'gcd', 'lcm', 'redox', 'atomOx', 'cell', 'potentials',
 ];
 
 async function runFirstScript() {

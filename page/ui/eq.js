@@ -11,6 +11,7 @@ import { electronAccount } from './electron-account.js';
 import { typedCheck } from './typed-check.js';
 import { readEquation } from './reader.js';
 import { readAsLine } from './read-as.js';
+import { cellBlocks } from './cell-block.js';
 
 const HALF_METHODS = [['acidic', 'Try half-reactions (acidic)'], ['basic', 'Try half-reactions (basic)']];
 const NOT_REDOX = 'No element changes oxidation number: this is not a redox reaction.';
@@ -126,13 +127,14 @@ function checkBlocks(L, R, cl, cr) {
   ];
 }
 
-function resultBlocks(L, R, cl, cr, analysis) {
+function resultBlocks(L, R, cl, cr, analysis, method) {
   return [
     ...electronBridge(equationLine(L, R, cl, cr), analysis, L, R),
     el('p', { class: 'muted small' }, 'Select a substance to see its oxidation numbers worked out in the calculator.'),
     ...changesBlocks(analysis, L),
     ...electronAccount(analysis, L),
     ...checkBlocks(L, R, cl, cr),
+    ...cellBlocks(L, R, cl, cr, analysis, method),
   ];
 }
 
@@ -197,7 +199,7 @@ function balanceBlocks(L, R) {
   if (result.multi) return multiBlocks(L, R, result);
   const cl = result.coef.slice(0, L.length);
   const cr = result.coef.slice(L.length);
-  return resultBlocks(L, R, cl, cr, B.redox(L, R, cl, cr));
+  return resultBlocks(L, R, cl, cr, B.redox(L, R, cl, cr), 'balance');
 }
 
 // A refusal of the half-reaction method keeps its message and offers the plain balancer.
@@ -208,7 +210,8 @@ function halfBlocks(L, R, method) {
   } catch (err) {
     return [errorLine(err.message), el('p', {}, choiceButton('Use “Balance” instead', 'balance'))];
   }
-  return [...resultBlocks(terms(result.L), terms(result.R), counts(result.L), counts(result.R), result.redox), ...workingBlocks(result)];
+  return [...resultBlocks(terms(result.L), terms(result.R), counts(result.L), counts(result.R), result.redox, method),
+    ...workingBlocks(result)];
 }
 
 function blocksFor(text, method) {

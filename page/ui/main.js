@@ -7,6 +7,7 @@ import { initCalc } from './calc.js';
 import { initEq } from './eq.js';
 import { initPaneLinks } from './pane-links.js';
 import { initStates } from './states.js';
+import { initPotentials } from './potentials.js';
 import { initPractice, parseAns } from './practice.js';
 import { initWorksheet } from './worksheet.js';
 import { PR } from './practice-list.js';
@@ -20,6 +21,7 @@ import { initSkipLink } from './skip-link.js';
 
 const BUILD_ON_FIRST_OPEN = {
   states: initStates,
+  redox: initPotentials,
   practice: () => { initPractice(); initWorksheet(); },
   quiz: ensureQuiz,
 };

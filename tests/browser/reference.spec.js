@@ -47,7 +47,7 @@ test.describe('redox pane', () => {
   });
 
   test('holds the four cards, the agents table and the closing note', async ({ page }) => {
-    const pane = page.locator('#pane-redox');
+    const pane = page.locator('#pane-redox .sec').first();
     await expect(pane.getByRole('heading', { level: 2 })).toHaveText('Oxidation, reduction and agents');
     await expect(pane.locator('.grid2 > .rule h3')).toHaveText(['Definitions', 'Agents', 'Older definitions', 'Spotting a redox reaction']);
     await expect(pane.locator('.rule').nth(0).locator('br')).toHaveCount(2);
@@ -56,7 +56,7 @@ test.describe('redox pane', () => {
     await expect(pane.locator('.rule').nth(1).locator('b')).toHaveText(['oxidising agent', 'reduced', 'reducing agent', 'oxidised']);
     await expect(pane.locator('.rule').nth(1)).toContainText('Zn + Cu²⁺ → Zn²⁺ + Cu');
     await expect(pane.locator('.rule').nth(2)).toContainText('2Na + Cl₂ → 2NaCl');
-    await expect(pane.locator('.sec > h3')).toHaveText('Typical oxidising and reducing agents');
+    await expect(pane.locator(':scope > h3')).toHaveText('Typical oxidising and reducing agents');
     await expect(pane.locator('table.kvt th')).toHaveText(['Strong oxidising agents', 'Strong reducing agents']);
     await expect(pane.locator('table.kvt td')).toHaveText([
       'F₂, Cl₂, O₂, O₃, H₂O₂, KMnO₄ / MnO₄⁻, K₂Cr₂O₇ / Cr₂O₇²⁻, HNO₃, conc. H₂SO₄, ClO⁻ (bleach), PbO₂',
@@ -65,8 +65,8 @@ test.describe('redox pane', () => {
     await expect(pane.locator('p.muted.small')).toContainText('H₂O₂ and SO₂');
   });
 
-  test('has no ids and no serious accessibility findings', async ({ page }) => {
-    await expect(page.locator('#pane-redox [id]')).toHaveCount(0);
+  test('has no ids in its reference part and no serious accessibility findings', async ({ page }) => {
+    await expect(page.locator('#pane-redox .sec').first().locator('[id]')).toHaveCount(0);
     expect(await axeFindings(page, '#pane-redox')).toEqual([]);
   });
 });
