@@ -3,12 +3,13 @@
 // heading, so reading and tabbing go on from its content.
 import { $ } from './frame.js';
 
-const FIELD = 'input:not([type=radio]), select, textarea';
+// What a student types into comes before the choices that shape it (practice's topic and level).
+const TYPED = 'input:not([type=radio]):not([type=checkbox]), textarea';
 
 function skipTarget() {
   const pane = $('.pane:not([hidden])');
   if (!pane) return null;
-  const field = $(FIELD, pane);
+  const field = $(TYPED, pane) ?? $('select', pane);
   if (field) return field;
   const heading = $('h2', pane);
   heading.tabIndex = -1;
