@@ -213,7 +213,8 @@ test.describe('equations pane', () => {
     await output(page).getByRole('button', { name: 'Use “Balance” instead' }).click();
     await expect(method(page, 'Balance')).toBeChecked();
     await expect(output(page).locator('.eqres')).toHaveText('FeCu + O2 → FeO + CuO');
-    expect(new URL(page.url()).hash).toBe('#eq/FeCu%20+%20O2%20-%3E%20FeO%20+%20CuO/balance');
+    // The address is written once per frame, so it is waited for rather than read at once.
+    await expect.poll(() => new URL(page.url()).hash).toBe('#eq/FeCu%20+%20O2%20-%3E%20FeO%20+%20CuO/balance');
   });
 
   test('an equation with several balanced forms is explained with the reactions it is made of', async ({ page }) => {
