@@ -14,9 +14,9 @@ export { shuf };
 
 const QUIZ_LENGTH = 10;
 const Q1_TRIES = 40;
-// More rows than one quiz draws from any one list: six formulas and the odd one that offers no
-// question, two equations, two concepts.
-const KEPT_APART = 12;
+// Half of each list stays at the bottom of a new order: far more than two quizzes in a row draw
+// from it, even counting the formulas skipped for offering no question.
+const KEPT_APART_SHARE = 0.5;
 const Q1_NEVER_ASKED = new Set(['H', 'O', 'K', 'Na', 'F']);
 const AGENTS_OF = { oxidising: 'oxidisingAgents', reducing: 'reducingAgents' };
 const OTHER_AGENT = { oxidising: 'reducing', reducing: 'oxidising' };
@@ -34,11 +34,12 @@ let missed = [];
 function deck(rows) {
   let left = [];
   const recent = [];
+  const keptApart = Math.floor(rows.length * KEPT_APART_SHARE);
   return () => {
     if (!left.length) left = [...shuf(recent), ...shuf(rows.filter((row) => !recent.includes(row)))];
     const row = left.pop();
     recent.push(row);
-    if (recent.length > KEPT_APART) recent.shift();
+    if (recent.length > keptApart) recent.shift();
     return row;
   };
 }
