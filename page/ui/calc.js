@@ -75,6 +75,7 @@ function resultBlocks(text, asked) {
   const species = B.parseSpecies(text);
   if (species.e) throw new Error('Enter a formula or ion.');
   const result = B.oxNums(species);
+  const atoms = B.atomOx(species);
   const marked = askedSteps(result, asked);
   const boxes = Object.keys(result.on).map((symbol) =>
     el('div', symbol === asked ? ASKED_CARD : { class: 'onb' },
@@ -84,8 +85,8 @@ function resultBlocks(text, asked) {
     el('div', { class: 'res', html: B.fHTML(species) }),
     ...hintBlock(text, { species, result }),
     el('div', { class: 'onrow' }, ...boxes),
-    ...eachAtomBlocks(species),
-    numberLines(species, result),
+    ...eachAtomBlocks(atoms),
+    numberLines(result, atoms),
     el('ol', { class: 'steps' }, ...result.how.map((step, index) => stepItem(step, marked.includes(index)))),
     ...checkBlocks(species, result),
   ];
