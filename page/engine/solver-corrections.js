@@ -68,7 +68,7 @@ function ammoniumSalt(task) {
 function metalCarbonyl({ sp }) {
   const metal = carbonylMetalText(sp);
   if (!metal || sp.charge !== 0 || !isMetal(metal)) return null;
-  return { sp, on: { [metal]: 0, C: 2, O: -2 }, how: [step('carbonyl')], split: {} };
+  return { sp, on: { [metal]: 0, C: 2, O: -2 }, how: [step('carbonyl', metal)], split: {} };
 }
 
 // The same metal outside the brackets and inside a cyanide complex: when only one pair of its

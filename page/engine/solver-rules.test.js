@@ -15,6 +15,18 @@ test('every step carries the id of its rule', () => {
   }
 });
 
+// What the calculator marks for a question ("Cr in K2Cr2O7"): a step naming an element it does
+// not hold, or an element no step settles, would mark the wrong step or none.
+test('every step settles elements of its species, and every element is settled by a step', () => {
+  for (const [typed] of WORKED) {
+    const result = oxNums(parseSpecies(typed));
+    const symbols = Object.keys(result.on);
+    assert.equal(result.settles.length, result.how.length, typed);
+    for (const settled of result.settles) assert.ok(settled.every((s) => symbols.includes(s)), `${typed}: ${settled}`);
+    for (const symbol of symbols) assert.ok(result.settles.some((settled) => settled.includes(symbol)), `${typed}: ${symbol}`);
+  }
+});
+
 test('each correction names its own rule', () => {
   for (const [typed, rules] of [
     ['K2Cr2O7', ['group1', 'oxygen', 'sum']],

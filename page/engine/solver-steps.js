@@ -1,6 +1,7 @@
 // The sentences the solver writes, one per step, in the words students see. Each step also
-// carries its rule's id, the key of its sentence here: code that needs to know which rule fired
-// reads the id, so rewording a sentence never changes behaviour.
+// carries its rule's id, the key of its sentence here, and the symbols of the elements it
+// settles: code that needs to know which rule fired, or which element a step is about, reads
+// those, so rewording a sentence never changes behaviour.
 import { fmtON, plainNumber } from './display.js';
 
 const OXYGEN_IN_NAMED_COMPOUND = new Map([
@@ -109,8 +110,61 @@ export const SAY = {
     `So this compound has N in two states: −3 (in NH₄⁺) and ${fmtON(inAnion)} (in the anion); ${fmtON(average)} is only the average.`,
 };
 
-/** One step: the id of its rule and its sentence, e.g. step('group1', 'K'). */
+// The elements each step settles, from the same arguments as its sentence. A sentence that does
+// not name its element (elementAlone, monatomicIon, carbonyl, outOfRange) is still given it, for
+// this. An element a step mentions but leaves to a later step (the metal after carbonylLigands
+// or azide, the halogen after metalInOxohalide) is not settled by it.
+const SETTLES = {
+  elementAlone: (symbol) => [symbol],
+  monatomicIon: (symbol) => [symbol],
+  sharedCharge: (symbol) => [symbol],
+  noAtoms: (symbol) => [symbol],
+  tooLarge: (symbol) => [symbol],
+  carbonyl: (metal) => [metal, 'C', 'O'],
+  fluorine: () => ['F'],
+  group1: (symbol) => [symbol],
+  group2: (symbol) => [symbol],
+  aluminium: () => ['Al'],
+  hydrideOfMetalloid: () => ['H'],
+  metalHydride: () => ['H'],
+  hydrogen: () => ['H'],
+  oxygenInNamedCompound: () => ['O'],
+  oxygen: () => ['O'],
+  oxygenNamedByCount: () => ['O'],
+  metalBesidePartner: (metal) => [metal],
+  metalFitsPartner: (metal) => [metal],
+  metalBesideFamiliarAnion: (metal) => [metal],
+  metalInOxohalide: (metal) => [metal],
+  halide: (halogen) => [halogen],
+  sulfide: () => ['S'],
+  familiarIon: (ion, partner) => [partner],
+  metalAmongMany: (metal) => [metal],
+  usualNegative: (symbol) => [symbol],
+  peroxo: (symbol) => [symbol, 'O'],
+  onlyUsualValue: (symbol) => [symbol],
+  cyanideUnit: () => ['C', 'N'],
+  twoSitesBesideCyanide: (metal) => [metal],
+  nitrogenOxoCation: () => ['N', 'O'],
+  carbonylLigands: () => ['C', 'O'],
+  azide: () => ['N'],
+  nitroGroup: () => ['N'],
+  nitrosylHalide: (halogen) => [halogen, 'N'],
+  nitrosylLigand: () => ['N', 'O'],
+  mixedOxide: (first, second) => [first, second],
+  mixedOxideUnfit: (first, second) => [first, second],
+  dioxygenyl: () => ['O'],
+  xenonCation: () => ['Xe'],
+  triiodide: (metal) => [metal, 'I'],
+  peroxoBelowMaximum: (symbol) => [symbol, 'O'],
+  outOfRange: (symbol) => [symbol],
+  sum: (charge, symbol) => [symbol],
+  bleachingPowder: () => ['Ca', 'Cl', 'O'],
+  ammoniumUnit: () => ['N', 'H'],
+  nitrogenInTwoStates: () => ['N'],
+};
+
+/** One step: the id of its rule, its sentence and the elements it settles, e.g. step('group1', 'K'). */
 export function step(id, ...args) {
   const say = SAY[id];
-  return { id, text: typeof say === 'function' ? say(...args) : say };
+  return { id, text: typeof say === 'function' ? say(...args) : say, settles: SETTLES[id](...args) };
 }

@@ -51,8 +51,8 @@ function singleElement(sp, symbol) {
     settleUnknowable(solve, symbol);
   } else {
     solve.on[symbol] = value;
-    solve.how.push(sp.charge === 0 ? step('elementAlone')
-      : atoms === 1 ? step('monatomicIon') : step('sharedCharge', symbol, atoms, sp.charge, value));
+    solve.how.push(sp.charge === 0 ? step('elementAlone', symbol)
+      : atoms === 1 ? step('monatomicIon', symbol) : step('sharedCharge', symbol, atoms, sp.charge, value));
   }
   return solve;
 }
@@ -239,7 +239,7 @@ function solveLast(solve, symbol) {
   if (explainByPeroxo(solve, symbol, x, atoms)) return;
   if (Math.abs(x) > MAX_MAGNITUDE) {
     solve.on[symbol] = null;
-    solve.how.push(step('outOfRange'));
+    solve.how.push(step('outOfRange', symbol));
     return;
   }
   const others = Object.keys(counts).filter((s) => s !== symbol).map((s) => [counts[s], solve.on[s]]);
@@ -326,36 +326,45 @@ function singleSets(on, split) {
   return sets;
 }
 
-// The sentences for people, and beside each the id of the rule behind it.
+// The sentences for people, and beside each the id of the rule behind it and the elements it
+// settles.
 function published({ on, how, split }) {
   const texts = [];
   const rules = [];
+  const settles = [];
   for (const said of how) {
     texts.push(said.text);
     rules.push(said.id);
+    settles.push(said.settles);
   }
-  return { on, how: texts, sets: singleSets(on, split), rules };
+  return { on, how: texts, sets: singleSets(on, split), rules, settles };
 }
 
-// Records compared field by field keep their documented fields only: the ids stand beside them.
-function withHiddenRules(result, rules) {
-  Object.defineProperty(result, 'rules', { value: rules });
+// Records compared field by field keep their documented fields only: the ids and the settled
+// elements stand beside them.
+function withHiddenSteps(result, how) {
+  Object.defineProperty(result, 'rules', { value: how.map((s) => s.id) });
+  Object.defineProperty(result, 'settles', { value: how.map((s) => s.settles) });
   return result;
 }
 
-/** The rule engine for one species: { on, how } (and rules, the steps' ids), or null for the electron. */
+/**
+ * The rule engine for one species: { on, how } (and rules and settles, as oxNums gives them), or
+ * null for the electron.
+ */
 export function oxCore(sp) {
   if (sp.e) return null;
   const { on, how } = solveSpecies(sp, false);
-  return withHiddenRules({ on, how: how.map((s) => s.text) }, how.map((s) => s.id));
+  return withHiddenSteps({ on, how: how.map((s) => s.text) }, how);
 }
 
 /**
- * Oxidation numbers of a species with the reasoning: { on, how, sets, rules }, `rules` holding
- * the id of each step's rule. Never throws; an element the rules cannot settle is null, and
- * elements no rule reaches are left out.
+ * Oxidation numbers of a species with the reasoning: { on, how, sets, rules, settles }, `rules`
+ * holding the id of each step's rule and `settles` the symbols of the elements each step
+ * settles. Never throws; an element the rules cannot settle is null, and elements no rule
+ * reaches are left out.
  */
 export function oxNums(sp) {
-  if (sp.e) return withHiddenRules({ on: {}, how: [], sets: {} }, []);
+  if (sp.e) return withHiddenSteps({ on: {}, how: [], sets: {} }, []);
   return published(solveSpecies(sp, true));
 }

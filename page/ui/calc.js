@@ -10,6 +10,7 @@ import { numberLines } from './number-lines.js';
 import { readFormula } from './reader.js';
 import { readAsLine } from './read-as.js';
 import { eachAtomBlocks } from './each-atom.js';
+import { askedSteps } from './asked-steps.js';
 
 const FIRST_FORMULA = 'K2Cr2O7';
 const CHECK_TOLERANCE = 1e-6;
@@ -22,14 +23,12 @@ let asTyped = false;
 // A value outside the element's range is no answer to show large: the hint names it.
 const boxValue = (result, symbol) => valuesOf(result, symbol).map((v) => (inRange(symbol, v) ? F(v) : '?')).join(' / ');
 
-// The element a question asked about ("Cr in K2Cr2O7"): its card and the steps that name it
+// The element a question asked about ("Cr in K2Cr2O7"): its card and the steps that settle it
 // are marked, for the eye and for a screen reader.
 const ASKED_CARD = { class: 'onb asked', 'aria-current': 'true' };
 const ASKED_STEP = { class: 'asked', 'aria-current': 'true' };
-const namesSymbol = (step, symbol) => new RegExp(`(^|[^A-Za-z])${symbol}(?![a-z])`).test(step);
 // A marked step is also set in bold, so it stands out without a style of its own.
-const stepItem = (step, asked) =>
-  (asked && namesSymbol(step, asked) ? el('li', ASKED_STEP, el('strong', {}, step)) : el('li', {}, step));
+const stepItem = (step, marked) => (marked ? el('li', ASKED_STEP, el('strong', {}, step)) : el('li', {}, step));
 
 // The charge is printed as a plain number (ASCII minus), unlike the values beside it.
 function chargeText(charge) {
@@ -76,6 +75,8 @@ function resultBlocks(text, asked) {
   const species = B.parseSpecies(text);
   if (species.e) throw new Error('Enter a formula or ion.');
   const result = B.oxNums(species);
+  const atoms = B.atomOx(species);
+  const marked = askedSteps(result, asked);
   const boxes = Object.keys(result.on).map((symbol) =>
     el('div', symbol === asked ? ASKED_CARD : { class: 'onb' },
       el('div', { class: 'el' }, symbol),
@@ -84,9 +85,9 @@ function resultBlocks(text, asked) {
     el('div', { class: 'res', html: B.fHTML(species) }),
     ...hintBlock(text, { species, result }),
     el('div', { class: 'onrow' }, ...boxes),
-    ...eachAtomBlocks(species),
-    numberLines(species, result),
-    el('ol', { class: 'steps' }, ...result.how.map((step) => stepItem(step, asked))),
+    ...eachAtomBlocks(atoms),
+    numberLines(result, atoms),
+    el('ol', { class: 'steps' }, ...result.how.map((step, index) => stepItem(step, marked.includes(index)))),
     ...checkBlocks(species, result),
   ];
 }

@@ -1,7 +1,7 @@
 // The calculator's "Each atom" table: under the per-element cards, the engine's value for each
 // numbered carbon or site with its reason, and for each element whose atoms differ a line that
 // says its card is their average.
-import { B, F } from './frame.js';
+import { F } from './frame.js';
 import { el } from './element.js';
 
 const COUNT_WORDS = ['', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten'];
@@ -31,9 +31,8 @@ export function averageLine(symbol, values) {
   return `The ${countWord(values.length)} ${atomsWord(symbol)} are ${listed(values.map(F))}; their average is ${F(average)}`;
 }
 
-/** The table and average lines for a species, or nothing where the engine numbers no atoms. */
-export function eachAtomBlocks(species) {
-  const atoms = B.atomOx(species);
+/** The table and average lines for a species' atoms (B.atomOx), or nothing where the engine numbers none. */
+export function eachAtomBlocks(atoms) {
   if (!atoms) return [];
   const bySymbol = valuesBySymbol(atoms);
   // Carbons always (the question organic courses ask), other elements where their atoms differ.

@@ -1,7 +1,6 @@
 // The calculator's strip of number lines, one per element in the order of its boxes: each line
 // shows the states table's values for the element and marks what the solver found here, atom by
 // atom where the formula shows which atom is which and they differ.
-import { B } from './frame.js';
 import { el } from './element.js';
 import { valuesOf } from './result-values.js';
 import { numberLine } from './number-line.js';
@@ -28,9 +27,11 @@ function drawnLine(record, values) {
   return DRAWN.get(key).cloneNode(true);
 }
 
-/** The strip for a solved species, as one element; an element the states table lacks gets no line. */
-export function numberLines(species, result) {
-  const atoms = B.atomOx(species);
+/**
+ * The strip for a solved species and its atoms (B.atomOx), as one element; an element the states
+ * table lacks gets no line.
+ */
+export function numberLines(result, atoms) {
   const lines = Object.keys(result.on).flatMap((symbol) => {
     const record = stateRecord(symbol);
     return record ? [drawnLine(record, markedValues(result, atoms, symbol))] : [];

@@ -260,6 +260,10 @@ test.describe('reading what was typed', () => {
     await expect(readAs(page)).toHaveText('Read as K2Cr2O7 Use as typed');
     await expect(output(page).locator('.onb[aria-current="true"]')).toHaveText(['Cr+6']);
     await expect(output(page).locator('.onb.asked .el')).toHaveText(['Cr']);
+    // Seen as well as announced: a heavier border in the primary colour than the other cards.
+    await expect(output(page).locator('.onb.asked')).toHaveCSS('border-top-width', '2px');
+    await expect(output(page).locator('.onb.asked')).toHaveCSS('border-top-color', 'rgb(31, 79, 209)');
+    await expect(output(page).locator('.onb:not(.asked)').first()).toHaveCSS('border-top-width', '1px');
     await expect(output(page).locator('.steps li[aria-current="true"]')).toHaveText([/→ Cr = \+6\.$/]);
     await type(page, 'oxidation number of S in sodium thiosulfate');
     await expect(output(page).locator('.onb[aria-current="true"] .el')).toHaveText(['S']);
