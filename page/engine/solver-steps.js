@@ -73,6 +73,7 @@ export const SAY = {
     `(${atomsOf(innerAtoms, metal)}); of its usual charges only ${fmtON(outer)} outside and ${fmtON(inner)} inside ` +
     `add up to the charge (${plainNumber(charge)}), so this compound has ${metal} in two states.`,
   nitrogenOxoCation: (name, nitrogen) => `${name} is treated as a unit: N ${fmtON(nitrogen)}, O −2.`,
+  carbonylHydride: (metal) => `H bound to ${metal} in a metal carbonyl hydride is a hydride ligand (H⁻), so H is −1.`,
   carbonylLigands: (metal) =>
     `The CO ligands are neutral molecules (C +2, O −2), so ${metal} takes the charge the rest of the formula leaves it.`,
   azide: (metal) => `N₃⁻ (azide) counts as a unit: its three N atoms share −1, so each is −⅓, and ${metal} takes what is left.`,
