@@ -15,8 +15,9 @@
 //   then the families of solver-families.js, each writing the step of its own id:
 //   carbonylComplex ([Fe(CO)4]2-; carbonylHydride first in HMn(CO)5), azide (Pb(N3)2),
 //   nitroGroup (CH3NO2), nitrosylHalide (NOBr), nitrosylLigand (Na2[Fe(CN)5NO]),
-//   mixedOxide (FeTiO3; mixedOxideUnfit when no one pair fits), fluoroAnionSalt (O2PtF6: dioxygenyl, XePtF6: xenonCation),
-//   triiodide (TlI3), peroxoBelowMaximum (K3CrO8)
+//   mixedOxide (FeTiO3; mixedOxideUnfit when no one pair fits),
+//   fluoroAnionSalt (O2PtF6: dioxygenyl, XePtF6: xenonCation), triiodide (TlI3),
+//   peroxoBelowMaximum (K3CrO8)
 // The general rules write the other ids (fluorine, group1, oxygen, metalBesidePartner, sum, …).
 import { CYANIDE, COMMON, NITROGEN_OXO_CATIONS, XOK } from './solver-tables.js';
 import { isMetal } from './elements.js';
