@@ -32,6 +32,13 @@ const ORGANIC = [
   ['CH3(CH2)2CH3', [-3, -2, -2, -3], CLAYDEN],
   ['H2NCH2COOH', [-1, 3], CLAYDEN],
   ['CH4', [-4], ZUMDAHL],
+  // The ethyl group as written: CH3CH2 opening a formula, CH2CH3 after its partner.
+  ['C2H5OH', [-3, -1], ZUMDAHL],
+  ['C2H5Cl', [-3, -1], CLAYDEN],
+  ['C2H5COOH', [-3, -2, 3], CLAYDEN],
+  ['(C2H5)2O', [-3, -1, -3, -1], CLAYDEN],
+  ['C2H5NH2', [-3, -1], CLAYDEN],
+  ['CH3COOC2H5', [-3, 3, -1, -3], CLAYDEN],
 ];
 
 test('each carbon of a condensed structural formula by the bond method', () => {
@@ -79,7 +86,7 @@ test('each site of the textbook compounds with one element in two states', () =>
 
 test('no per-atom answer where the formula names no structure', () => {
   for (const formula of [
-    'C2H6O', 'C3H8O', 'C2H4O2', 'C6H6', 'CH4O', 'C6H5', 'CH3NO2', 'CH3OOH', 'KMnO4', 'SO4^2-', 'CH3COO-',
+    'C2H6O', 'C3H8O', 'C2H4O2', 'C3H7OH', 'C6H6', 'CH4O', 'C6H5', 'C2H5', 'CH3NO2', 'CH3OOH', 'KMnO4', 'SO4^2-', 'CH3COO-',
     'CuSO4.5H2O', 'e-',
   ]) assert.equal(atomOx(parseSpecies(formula)), null, formula);
 });

@@ -1,7 +1,7 @@
-// Each atom of a condensed structural formula (CH3CH2OH, CH3COOH, (CH3)2CO, C6H5COOH) by the
-// bond method: the bonds are found by valence from the order the atoms are written in, and in
-// each bond the more electronegative atom takes the electrons; a bond between atoms of one
-// element counts nothing. A molecular formula (C2H6O) names no bonds, so it gets no answer.
+// Each atom of a condensed structural formula (CH3CH2OH, C2H5OH, CH3COOH, (CH3)2CO, C6H5COOH)
+// by the bond method: the bonds are found by valence from the order the atoms are written in,
+// and in each bond the more electronegative atom takes the electrons; a bond between atoms of
+// one element counts nothing. A molecular formula (C2H6O) names no bonds, so it gets no answer.
 import { electronegativity } from './elements.js';
 import { fmtON } from './display.js';
 import { partsOf } from './species.js';
@@ -10,10 +10,11 @@ const VALENCE = { C: 4, N: 3, O: 2, S: 2, H: 1, F: 1, Cl: 1, Br: 1, I: 1 };
 // Written with a count, these stand as that many substituents on the atom before (CCl3, CO2H);
 // a counted C or N would be a molecular formula.
 const COUNTABLE = new Set(['H', 'F', 'Cl', 'Br', 'I', 'O', 'S']);
-const PHENYL_CARBONS = 6;
-const PHENYL_HYDROGENS = 5;
 // Kekulé bonds round the ring, from the carbon that carries the substituent.
 const PHENYL_RING = [2, 1, 2, 1, 2, 1];
+// Groups written by their molecular formula that name one structure all the same. C3H7 does not
+// (propyl or isopropyl), so it stays a molecular formula.
+const GROUPS = { C6H5: addPhenyl, C2H5: addEthyl };
 const MAX_ATOMS = 80;
 // Trials of the backtracking search: a pasted chain cannot stall the page.
 const MAX_TRIALS = 20000;
@@ -26,7 +27,7 @@ const mayBond = (a, b) => !(a.el === 'O' && b.el === 'O') && !(isMonovalent(a.el
 
 // The written items as a list of placements: { el, attach } where attach is 'nearest' (the
 // closest earlier atom that still has a free bond), 'none', 'roots' (every copy of a leading
-// bracket group), or a bond order written with = or #; a phenyl ring is { phenyl: true }.
+// bracket group), or a bond order written with = or #; a group of GROUPS is { group, attach }.
 function placements(items, leading, out) {
   let bond = null;
   for (let i = 0; i < items.length; i++) {
@@ -53,8 +54,9 @@ function placements(items, leading, out) {
       continue;
     }
     const next = items[i + 1];
-    if (item.el === 'C' && item.n === PHENYL_CARBONS && next?.el === 'H' && next.n === PHENYL_HYDROGENS) {
-      out.push({ phenyl: true, attach });
+    const group = item.el === 'C' && next?.el === 'H' ? `C${item.n}H${next.n}` : null;
+    if (has(GROUPS, group)) {
+      out.push({ group, attach });
       i++;
       continue;
     }
@@ -93,11 +95,26 @@ const newAtom = (atoms, el) => {
   return atom;
 };
 
+const withHydrogens = (atoms, carbon, count) => {
+  for (let i = 0; i < count; i++) bondAtoms(carbon, newAtom(atoms, 'H'), 1);
+  return carbon;
+};
+
+// Each adder builds its group and returns the carbon that carries the substituent.
 function addPhenyl(atoms) {
-  const ring = Array.from({ length: PHENYL_CARBONS }, () => newAtom(atoms, 'C'));
-  ring.forEach((carbon, i) => bondAtoms(carbon, ring[(i + 1) % PHENYL_CARBONS], PHENYL_RING[i]));
-  for (const carbon of ring.slice(1)) bondAtoms(carbon, newAtom(atoms, 'H'), 1);
+  const ring = PHENYL_RING.map(() => newAtom(atoms, 'C'));
+  ring.forEach((carbon, i) => bondAtoms(carbon, ring[(i + 1) % ring.length], PHENYL_RING[i]));
+  for (const carbon of ring.slice(1)) withHydrogens(atoms, carbon, 1);
   return ring[0];
+}
+
+// Numbered as read: opening a formula, C2H5OH is CH3CH2OH; after its partner, OC2H5 is OCH2CH3.
+function addEthyl(atoms, opens) {
+  const [first, second] = opens ? [3, 2] : [2, 3];
+  const firstCarbon = withHydrogens(atoms, newAtom(atoms, 'C'), first);
+  const secondCarbon = withHydrogens(atoms, newAtom(atoms, 'C'), second);
+  bondAtoms(firstCarbon, secondCarbon, 1);
+  return opens ? secondCarbon : firstCarbon;
 }
 
 // The bonds still free are multiple bonds: peeled from the leaves inwards, each atom's free
@@ -146,10 +163,11 @@ function search(steps) {
       return found;
     }
     const start = atoms.length;
-    const atom = step.phenyl ? addPhenyl(atoms) : newAtom(atoms, step.el);
-    // Bonds to earlier atoms are undone as each trial ends; a ring's own bonds leave with it.
+    const opensChain = roots[roots.length - 1] === null;
+    const atom = step.group ? GROUPS[step.group](atoms, opensChain || step.attach === 'none') : newAtom(atoms, step.el);
+    // Bonds to earlier atoms are undone as each trial ends; a group's own bonds leave with it.
     const undoAtoms = () => atoms.splice(start);
-    if (roots[roots.length - 1] === null) {
+    if (opensChain) {
       roots[roots.length - 1] = atom;
       const found = place(i + 1);
       if (found) return found;

@@ -8,12 +8,14 @@
 //   ammoniumSalt     NH4+ as a unit before the anion            ammoniumUnit (… nitrogenInTwoStates)
 //   oneElement       Fe, O2, S8, Hg2^2+                         elementAlone, monatomicIon, sharedCharge
 //   carbonyl         Fe(CO)5: CO neutral, metal 0               carbonyl
-//   cyanideSalt      cyanide as a unit: C +2, N −3              cyanideUnit (… twoSitesBesideCyanide)
+//   cyanideSalt      cyanide as a unit: C +2, N −3              cyanideUnit (… twoSitesBesideCyanide),
+//                                                              cyanoGroup in a molecule (HCN)
 //   nitrogenOxoCation NO+ or NO2+ before an anion               nitrogenOxoCation
 //   onlyUsualValue   BPO4: the element with one usual value     onlyUsualValue
 //   then the families of solver-families.js, each writing the step of its own id:
-//   carbonylComplex ([Fe(CO)4]2-), azide (Pb(N3)2), nitroGroup (CH3NO2), nitrosylHalide (NOBr),
-//   nitrosylLigand (Na2[Fe(CN)5NO]), mixedOxide (FeTiO3; mixedOxideUnfit when no one pair fits),
+//   carbonylComplex ([Fe(CO)4]2-; carbonylHydride first in HMn(CO)5), azide (Pb(N3)2),
+//   nitroGroup (CH3NO2), nitrosylHalide (NOBr), nitrosylLigand (Na2[Fe(CN)5NO]),
+//   mixedOxide (FeTiO3; mixedOxideUnfit when no one pair fits),
 //   fluoroAnionSalt (O2PtF6: dioxygenyl, XePtF6: xenonCation), triiodide (TlI3),
 //   peroxoBelowMaximum (K3CrO8)
 // The general rules write the other ids (fluorine, group1, oxygen, metalBesidePartner, sum, …).
@@ -89,9 +91,12 @@ const splitBesideCyanide = (task) => (solve, metal) => {
 };
 
 // Cyanide is C +2, N −3 in every cyanide salt and complex, said first as the unit it is; the
-// metal takes what is left (K[Au(CN)2] is gold(I), CuCN copper(I)).
+// metal takes what is left (K[Au(CN)2] is gold(I), CuCN copper(I)). A neutral formula with no
+// metal is a molecule (HCN), where C≡N is a bonded cyano group rather than an ion.
 function cyanideSalt(task) {
-  const result = task.byRules({ values: CYANIDE, step: step('cyanideUnit'), beforeSum: splitBesideCyanide(task) });
+  const isMolecule = task.sp.charge === 0 && !task.symbols.some(isMetal);
+  const said = step(isMolecule ? 'cyanoGroup' : 'cyanideUnit');
+  const result = task.byRules({ values: CYANIDE, step: said, beforeSum: splitBesideCyanide(task) });
   return task.isPlausible(result) ? result : null;
 }
 

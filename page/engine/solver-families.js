@@ -16,6 +16,7 @@ const TRIIODIDE_METALS = new Set(['Tl', 'Au']);
 // states table does not list: from −4 up to +1.
 const LOWEST_CARBONYL_STATE = -4;
 const HIGHEST_CARBONYL_STATE = 1;
+const CARBONYL_HYDRIDE = -1;
 const AZIDE = -1 / 3;
 const TRIIODIDE = -1 / 3;
 const DIOXYGENYL = 1 / 2;
@@ -61,11 +62,22 @@ function carbonylMetal(sp) {
   return null;
 }
 
+// With the C and O all in CO ligands, H beside only metals has nowhere to sit but on a metal:
+// a hydride ligand, H⁻ (HMn(CO)5 is manganese(I), H2Fe(CO)4 iron(II)).
+const isCarbonylHydride = ({ sp, symbols }) =>
+  sp.counts.H > 0 && symbols.every((s) => s === 'H' || s === 'C' || s === 'O' || isMetal(s));
+
 function carbonylComplex(task) {
   const metal = carbonylMetal(task.sp);
-  const result = task.byRules({ values: { C: 2, O: -2 }, step: step('carbonylLigands', metal) });
+  const ligands = step('carbonylLigands', metal);
+  const hydride = isCarbonylHydride(task);
+  const values = hydride ? { C: 2, O: -2, H: CARBONYL_HYDRIDE } : { C: 2, O: -2 };
+  const result = task.byRules({ values, step: ligands });
+  if (hydride) result.how.splice(result.how.indexOf(ligands), 0, step('carbonylHydride', metal));
+  // Each hydride ligand lifts the metal one state above the range of the plain carbonyls (H2Os(CO)4).
+  const highest = HIGHEST_CARBONYL_STATE + (hydride ? task.sp.counts.H / task.sp.counts[metal] : 0);
   const value = result.on[metal];
-  const lowButKnown = value != null && Number.isInteger(value) && value >= LOWEST_CARBONYL_STATE && value <= HIGHEST_CARBONYL_STATE;
+  const lowButKnown = value != null && Number.isInteger(value) && value >= LOWEST_CARBONYL_STATE && value <= highest;
   return task.standsBeside(result, lowButKnown ? [metal, 'C'] : ['C']) ? result : null;
 }
 

@@ -38,6 +38,8 @@ test('each correction names its own rule', () => {
     ['Hg2^2+', ['sharedCharge']],
     ['Ni(CO)4', ['carbonyl']],
     ['K[Au(CN)2]', ['group1', 'cyanideUnit', 'sum']],
+    ['HCN', ['hydrogen', 'cyanoGroup']],
+    ['ClCN', ['cyanoGroup', 'sum']],
     ['Fe4[Fe(CN)6]3', ['cyanideUnit', 'twoSitesBesideCyanide']],
     ['NOClO4', ['nitrogenOxoCation', 'oxygen', 'sum']],
     ['BPO4', ['oxygen', 'onlyUsualValue', 'sum']],

@@ -55,6 +55,7 @@ export const SAY = {
   halide: (halogen) =>
     `${halogen} is −1 here: bonded to a metal and to no oxygen, it is a halide (rule 8).`,
   sulfide: 'S is −2 here: bonded to a metal and to no oxygen, it is a sulfide, its usual negative value (rule 9).',
+  disulfide: 'S is −1 here: bonded to a metal and to no oxygen, its atoms pair as the disulfide ion S₂²⁻ (as in pyrite, FeS₂).',
   familiarIon: (ion, partner, value) =>
     `The rest of the formula is the familiar ion ${ion}, with its charge; in it ${partner} is ${fmtON(value)}.`,
   metalAmongMany: (metal, charge) => `${metal} takes its usual charge +${plainNumber(charge)} here.`,
@@ -67,11 +68,13 @@ export const SAY = {
   onlyUsualValue: (symbol, value) =>
     `${symbol} takes its only usual value ${fmtON(value)} here: the usual negative values would leave ${symbol} out of range.`,
   cyanideUnit: 'CN⁻ (cyanide) counts as a unit: C +2, N −3.',
+  cyanoGroup: 'C≡N is a cyano group in this molecule, bonded through its C, and counted as in cyanide: C +2, N −3.',
   twoSitesBesideCyanide: (metal, outerAtoms, innerAtoms, outer, inner, charge) =>
     `${metal} stands both outside the brackets (${atomsOf(outerAtoms, metal)}) and inside them ` +
     `(${atomsOf(innerAtoms, metal)}); of its usual charges only ${fmtON(outer)} outside and ${fmtON(inner)} inside ` +
     `add up to the charge (${plainNumber(charge)}), so this compound has ${metal} in two states.`,
   nitrogenOxoCation: (name, nitrogen) => `${name} is treated as a unit: N ${fmtON(nitrogen)}, O −2.`,
+  carbonylHydride: (metal) => `H bound to ${metal} in a metal carbonyl hydride is a hydride ligand (H⁻), so H is −1.`,
   carbonylLigands: (metal) =>
     `The CO ligands are neutral molecules (C +2, O −2), so ${metal} takes the charge the rest of the formula leaves it.`,
   azide: (metal) => `N₃⁻ (azide) counts as a unit: its three N atoms share −1, so each is −⅓, and ${metal} takes what is left.`,

@@ -16,6 +16,7 @@ import { CORRECTIONS } from './solver-corrections.js';
 
 const HALIDE = -1;
 const SULFIDE = -2;
+const DISULFIDE = -1;
 const MAX_MAGNITUDE = 8;
 const ABOVE_MAXIMUM = 1e-9;
 const SUM_TOLERANCE = 1e-9;
@@ -125,8 +126,8 @@ function pickMetalBesidePartner(solve, unknowns) {
   return [partner];
 }
 
-// Rules that fix a metal's partner before the metal: the halide and sulfide of a binary salt, and a
-// familiar oxoanion, which carries its charge with it.
+// Rules that fix a metal's partner before the metal: the halide, sulfide and disulfide of a binary
+// salt, and a familiar oxoanion, which carries its charge with it.
 const PARTNER_RULES = [
   {
     fits: (sp, metal, partner, chosen) => chargeBesideFamiliarAnion(sp, metal)?.charge === chosen.q,
@@ -139,6 +140,10 @@ const PARTNER_RULES = [
   {
     fits: (sp, metal, partner, chosen) => partner === 'S' && !has(sp.counts, 'O') && chosen.x === SULFIDE,
     say: () => step('sulfide'),
+  },
+  {
+    fits: (sp, metal, partner, chosen) => partner === 'S' && !has(sp.counts, 'O') && chosen.x === DISULFIDE,
+    say: () => step('disulfide'),
   },
 ];
 

@@ -41,9 +41,12 @@ export const WORKED = [
   ['S4O6^2-', 'O −2, S +5/2', [
     'O is −2 (usual).',
     'Sum of oxidation numbers = charge (-2): 4 × S + 6×(−2) = -2 → S = +5/2 (an average value).']],
-  ['FeS2', 'Fe +2, S −1', [
-    'Fe takes its usual charge +2 here (the rest of the formula is a familiar ion).',
-    'Sum of oxidation numbers = charge (0): 2 × S + (+2) = 0 → S = −1.']],
+  ['FeS2', 'S −1, Fe +2', [
+    'S is −1 here: bonded to a metal and to no oxygen, its atoms pair as the disulfide ion S₂²⁻ (as in pyrite, FeS₂).',
+    'Sum of oxidation numbers = charge (0): Fe + 2×(−1) = 0 → Fe = +2.']],
+  ['HCN', 'H +1, C +2, N −3', [
+    'H is +1 with nonmetals.',
+    'C≡N is a cyano group in this molecule, bonded through its C, and counted as in cyanide: C +2, N −3.']],
   ['Hg2Cl2', 'Cl −1, Hg +1', [
     'Cl is −1 here: bonded to a metal and to no oxygen, it is a halide (rule 8).',
     'Sum of oxidation numbers = charge (0): 2 × Hg + 2×(−1) = 0 → Hg = +1.']],
