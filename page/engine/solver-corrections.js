@@ -63,7 +63,9 @@ function ammoniumSalt(task) {
   if (has(rest, 'H')) blend(result, 'H', 1, 4 * units, rest.H, sp.counts.H);
   else result.on.H = 1;
   // When the anion's N could not be settled its own step already says so; there is no average.
-  if (nitrogenInAnion && result.split.N[1] !== null) result.how.push(step('nitrogenInTwoStates', result.split.N[1], result.on.N));
+  // The same value in both (NH4CN) is no second state to explain.
+  const anionN = nitrogenInAnion ? result.split.N[1] : null;
+  if (anionN !== null && anionN !== -3) result.how.push(step('nitrogenInTwoStates', result.split.N[1], result.on.N));
   return result;
 }
 

@@ -4,8 +4,13 @@ import assert from 'node:assert/strict';
 import { parseSpecies } from './species.js';
 import { oxNums } from './solver.js';
 import { WORKED } from './worked-results.js';
+import { SAY, SETTLES } from './solver-steps.js';
 
 const rulesOf = (typed) => oxNums(parseSpecies(typed)).rules;
+
+test('every sentence of a rule says which elements its step settles', () => {
+  assert.deepEqual(Object.keys(SETTLES).sort(), Object.keys(SAY).sort());
+});
 
 test('every step carries the id of its rule', () => {
   for (const [typed] of WORKED) {

@@ -117,7 +117,7 @@ export const SAY = {
 // not name its element (elementAlone, monatomicIon, carbonyl, outOfRange) is still given it, for
 // this. An element a step mentions but leaves to a later step (the metal after carbonylLigands
 // or azide, the halogen after metalInOxohalide) is not settled by it.
-const SETTLES = {
+export const SETTLES = {
   elementAlone: (symbol) => [symbol],
   monatomicIon: (symbol) => [symbol],
   sharedCharge: (symbol) => [symbol],
@@ -140,14 +140,17 @@ const SETTLES = {
   metalInOxohalide: (metal) => [metal],
   halide: (halogen) => [halogen],
   sulfide: () => ['S'],
+  disulfide: () => ['S'],
   familiarIon: (ion, partner) => [partner],
   metalAmongMany: (metal) => [metal],
   usualNegative: (symbol) => [symbol],
   peroxo: (symbol) => [symbol, 'O'],
   onlyUsualValue: (symbol) => [symbol],
   cyanideUnit: () => ['C', 'N'],
+  cyanoGroup: () => ['C', 'N'],
   twoSitesBesideCyanide: (metal) => [metal],
   nitrogenOxoCation: () => ['N', 'O'],
+  carbonylHydride: () => ['H'],
   carbonylLigands: () => ['C', 'O'],
   azide: () => ['N'],
   nitroGroup: () => ['N'],

@@ -47,6 +47,8 @@ export const WORKED = [
   ['HCN', 'H +1, C +2, N −3', [
     'H is +1 with nonmetals.',
     'C≡N is a cyano group in this molecule, bonded through its C, and counted as in cyanide: C +2, N −3.']],
+  ['NH4CN', 'C +2, N −3, H +1', [
+    'NH₄⁺ is treated as a unit: N −3, H +1.', 'CN⁻ (cyanide) counts as a unit: C +2, N −3.']],
   ['Hg2Cl2', 'Cl −1, Hg +1', [
     'Cl is −1 here: bonded to a metal and to no oxygen, it is a halide (rule 8).',
     'Sum of oxidation numbers = charge (0): 2 × Hg + 2×(−1) = 0 → Hg = +1.']],
