@@ -71,6 +71,13 @@ function hintBlock(text, reading) {
   return [el('p', { class: 'hint' }, hint.why, ...lead)];
 }
 
+// A question about an element the formula does not hold ("Cr in CH3COOH") is answered with the
+// formula's values, and says that the one asked for is not among them.
+function absentAsked(species, asked) {
+  if (!asked || asked in species.counts) return [];
+  return [el('p', { class: 'badt' }, `There is no ${asked} in this formula; its other elements are shown.`)];
+}
+
 function resultBlocks(text, asked) {
   const species = B.parseSpecies(text);
   if (species.e) throw new Error('Enter a formula or ion.');
@@ -84,6 +91,7 @@ function resultBlocks(text, asked) {
   return [
     el('div', { class: 'res', html: B.fHTML(species) }),
     ...hintBlock(text, { species, result }),
+    ...absentAsked(species, asked),
     el('div', { class: 'onrow' }, ...boxes),
     ...eachAtomBlocks(atoms),
     numberLines(result, atoms),

@@ -268,6 +268,10 @@ test.describe('reading what was typed', () => {
     await type(page, 'oxidation number of S in sodium thiosulfate');
     await expect(output(page).locator('.onb[aria-current="true"] .el')).toHaveText(['S']);
     await expect(output(page).locator('.onb[aria-current="true"] .v')).toHaveText(['+2']);
+    await expect(output(page).locator('p.badt')).toHaveCount(0);
+    await type(page, 'Cr in CH3COOH');
+    await expect(output(page).locator('p.badt')).toHaveText('There is no Cr in this formula; its other elements are shown.');
+    await expect(output(page).locator('.onb[aria-current="true"]')).toHaveCount(0);
   });
 
   test('a decimal count is refused with a message, a hydrate dot is read as today', async ({ page }) => {
