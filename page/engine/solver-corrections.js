@@ -19,6 +19,8 @@
 //   fluoroAnionSalt (O2PtF6: dioxygenyl, XePtF6: xenonCation), triiodide (TlI3),
 //   peroxoBelowMaximum (K3CrO8)
 // The general rules write the other ids (fluorine, group1, oxygen, metalBesidePartner, sum, …).
+// Most formulas are none of these: an `applies` asks the counts first and reads the structure
+// only where the atoms it looks for are there at all.
 import { CYANIDE, COMMON, NITROGEN_OXO_CATIONS, XOK } from './solver-tables.js';
 import { isMetal } from './elements.js';
 import { step } from './solver-steps.js';
@@ -37,8 +39,8 @@ function bleachingPowder({ sp }) {
 }
 
 // Known by its atoms, whatever the charge typed with it, as it always has been.
-const isBleachingPowder = ({ sp }) =>
-  Object.keys(sp.counts).length === 3 && sp.counts.Ca === 1 && sp.counts.O === 1 && sp.counts.Cl === 2;
+const isBleachingPowder = ({ sp, symbols }) =>
+  sp.counts.Ca === 1 && sp.counts.O === 1 && sp.counts.Cl === 2 && symbols.length === 3;
 
 // N or H found both in the NH4+ unit and in the anion: both values listed, the average shown.
 function blend(result, symbol, unitValue, unitAtoms, anionAtoms, allAtoms) {
@@ -137,15 +139,15 @@ const lastRule = (result) => result.how[result.how.length - 1]?.id;
 
 export const CORRECTIONS = [
   { id: 'bleachingPowder', topOnly: true, applies: isBleachingPowder, solve: bleachingPowder },
-  { id: 'ammoniumSalt', topOnly: true, applies: ({ sp }) => ammoniumUnits(sp) !== null, solve: ammoniumSalt },
+  { id: 'ammoniumSalt', topOnly: true, applies: ({ sp }) => sp.counts.H >= 4 && ammoniumUnits(sp) !== null, solve: ammoniumSalt },
   { id: 'oneElement', applies: ({ symbols }) => symbols.length === 1, solve: (task) => task.singleElement() },
-  { id: 'carbonyl', applies: ({ sp }) => carbonylMetalText(sp) !== null, solve: metalCarbonyl },
+  { id: 'carbonyl', applies: ({ sp }) => sp.counts.C > 0 && carbonylMetalText(sp) !== null, solve: metalCarbonyl },
   {
     id: 'cyanideSalt',
     applies: ({ sp }) => sp.counts.C !== undefined && sp.counts.C === sp.counts.N && writesCyanide(sp),
     solve: cyanideSalt,
   },
-  { id: 'nitrogenOxoCation', applies: ({ sp }) => nitrogenOxoCationText(sp) !== null, solve: nitrogenOxoCationSalt },
+  { id: 'nitrogenOxoCation', applies: ({ sp }) => sp.counts.O > 0 && nitrogenOxoCationText(sp) !== null, solve: nitrogenOxoCationSalt },
   { id: 'onlyUsualValue', applies: ({ general }) => lastRule(general) === 'outOfRange', solve: onlyUsualValue },
   ...FAMILIES,
 ];

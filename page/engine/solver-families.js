@@ -112,7 +112,8 @@ function nitrosylHalide(task) {
 }
 
 // NO written inside a metal's brackets as a ligand, beside cyanide or alone: Na2[Fe(CN)5NO].
-const writesNitrosylLigand = ({ sp }) => sp.counts.N > 0 && sp.counts.O > 0 && someList(sp, (list) => list.some((item) => item.el && isMetal(item.el))
+const writesNitrosylLigand = ({ sp, symbols }) => sp.counts.N > 0 && sp.counts.O > 0 && symbols.some(isMetal)
+  && someList(sp, (list) => list.some((item) => item.el && isMetal(item.el))
   && list.some((item, i) => isAtom(item, 'N', 1) && isAtom(list[i + 1], 'O', 1) && i + 2 === list.length));
 
 function nitrosylLigand(task) {

@@ -169,8 +169,11 @@ export const SETTLES = {
   nitrogenInTwoStates: () => ['N'],
 };
 
+// Sentence and settled elements side by side, so that writing a step looks its rule up once.
+const RULES = new Map(Object.keys(SAY).map((id) => [id, { say: SAY[id], settles: SETTLES[id] }]));
+
 /** One step: the id of its rule, its sentence and the elements it settles, e.g. step('group1', 'K'). */
 export function step(id, ...args) {
-  const say = SAY[id];
-  return { id, text: typeof say === 'function' ? say(...args) : say, settles: SETTLES[id](...args) };
+  const { say, settles } = RULES.get(id);
+  return { id, text: typeof say === 'function' ? say(...args) : say, settles: settles(...args) };
 }

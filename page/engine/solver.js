@@ -114,15 +114,17 @@ function pickMetalBesidePartner(solve, unknowns) {
   });
   if (candidates.length === 0) return unknowns;
   const usual = candidates.reduce((best, c) => (c.score < best.score ? c : best));
-  const [chosen, said] = reconsidered(solve.sp, metal, partner, usual, candidates, withOxygen);
+  // Read once: the choice and the partner rules both ask about the salt's anion.
+  const salt = chargeBesideFamiliarAnion(solve.sp, metal);
+  const [chosen, said] = reconsidered(solve.sp, metal, partner, usual, candidates, withOxygen, salt);
   // Where a rule of its own fixes the partner at the chosen value, that comes first and the metal
   // follows by the sum rule, as the rules are applied in order; the values stay the same.
-  const partnerRule = PARTNER_RULES.find((rule) => rule.fits(solve.sp, metal, partner, chosen));
+  const partnerRule = PARTNER_RULES.find((rule) => rule.fits(solve.sp, partner, chosen, salt));
   if (partnerRule) {
-    assign(solve, partner, chosen.x, partnerRule.say(solve.sp, metal, partner, chosen));
+    assign(solve, partner, chosen.x, partnerRule.say(partner, chosen, salt));
     return [metal];
   }
-  assign(solve, metal, chosen.q, said);
+  assign(solve, metal, chosen.q, said());
   return [partner];
 }
 
@@ -130,19 +132,19 @@ function pickMetalBesidePartner(solve, unknowns) {
 // salt, and a familiar oxoanion, which carries its charge with it.
 const PARTNER_RULES = [
   {
-    fits: (sp, metal, partner, chosen) => chargeBesideFamiliarAnion(sp, metal)?.charge === chosen.q,
-    say: (sp, metal, partner, chosen) => step('familiarIon', chargeBesideFamiliarAnion(sp, metal).ion, partner, chosen.x),
+    fits: (sp, partner, chosen, salt) => salt?.charge === chosen.q,
+    say: (partner, chosen, salt) => step('familiarIon', salt.ion, partner, chosen.x),
   },
   {
-    fits: (sp, metal, partner, chosen) => HAL.includes(partner) && !has(sp.counts, 'O') && chosen.x === HALIDE,
-    say: (sp, metal, partner) => step('halide', partner),
+    fits: (sp, partner, chosen) => HAL.includes(partner) && !has(sp.counts, 'O') && chosen.x === HALIDE,
+    say: (partner) => step('halide', partner),
   },
   {
-    fits: (sp, metal, partner, chosen) => partner === 'S' && !has(sp.counts, 'O') && chosen.x === SULFIDE,
+    fits: (sp, partner, chosen) => partner === 'S' && !has(sp.counts, 'O') && chosen.x === SULFIDE,
     say: () => step('sulfide'),
   },
   {
-    fits: (sp, metal, partner, chosen) => partner === 'S' && !has(sp.counts, 'O') && chosen.x === DISULFIDE,
+    fits: (sp, partner, chosen) => partner === 'S' && !has(sp.counts, 'O') && chosen.x === DISULFIDE,
     say: () => step('disulfide'),
   },
 ];
@@ -152,19 +154,20 @@ const isOxohalide = (sp, partner) => HAL.includes(partner) && has(sp.counts, 'O'
 // The score favours the metal's most usual charge; where that misleads: a halogen that is a
 // halide beside a metal oxide (CrO2Cl2), a familiar anion that the metal's usual charge would
 // bend (Cu2SO4 is copper(I) sulfate, not copper(II) with S +4), and, without oxygen, a tie
-// that the partner's more usual value settles (SnS2 is tin(IV) sulfide).
-function reconsidered(sp, metal, partner, usual, candidates, withOxygen) {
-  if (candidates.length === 1) return [usual, step('metalBesidePartner', metal, usual.q)];
+// that the partner's more usual value settles (SnS2 is tin(IV) sulfide). The metal's step comes
+// back unwritten: where a partner rule speaks first, it is never said.
+function reconsidered(sp, metal, partner, usual, candidates, withOxygen, salt) {
+  const asUsual = [usual, () => step('metalBesidePartner', metal, usual.q)];
+  if (candidates.length === 1) return asUsual;
   if (isOxohalide(sp, partner) && usual.x !== HALIDE) {
     const halide = candidates.find((c) => c.x === HALIDE);
-    if (halide) return [halide, step('metalInOxohalide', metal, halide.q, partner)];
+    if (halide) return [halide, () => step('metalInOxohalide', metal, halide.q, partner)];
   }
-  const salt = chargeBesideFamiliarAnion(sp, metal);
   const familiar = salt && salt.charge !== usual.q && candidates.find((c) => c.q === salt.charge);
-  if (familiar) return [familiar, step('metalBesideFamiliarAnion', metal, familiar.q, salt.ion, partner, usual.q, usual.x)];
+  if (familiar) return [familiar, () => step('metalBesideFamiliarAnion', metal, familiar.q, salt.ion, partner, usual.q, usual.x)];
   const better = !withOxygen && candidates.find((c) => c.score === usual.score && c.at >= 0 && c.at < usual.at);
-  if (better) return [better, step('metalFitsPartner', metal, better.q, partner, better.x, usual.q, usual.x)];
-  return [usual, step('metalBesidePartner', metal, usual.q)];
+  if (better) return [better, () => step('metalFitsPartner', metal, better.q, partner, better.x, usual.q, usual.x)];
+  return asUsual;
 }
 
 // One trial of the metal at charge q: the others take their usual negative values, most
