@@ -20,9 +20,9 @@ const notInTable = (pairs, medium) =>
 const refusal = (why, html) => ({ why, html });
 
 // The equation with the coefficients given, else as it balances alone; otherwise the half-reaction
-// method supplies the water, H⁺ or OH⁻ it lacks.
-function balancedForm(L, R, medium, cl, cr) {
-  if (cl && cr) return { L, R, cl, cr };
+// method supplies the water, H⁺ or OH⁻ it lacks, and its analysis of the result comes along.
+function balancedForm(L, R, medium, cl, cr, analysed) {
+  if (cl && cr) return { L, R, cl, cr, analysis: analysed };
   try {
     const result = balance(L, R);
     if (!result.multi) return { L, R, cl: result.coef.slice(0, L.length), cr: result.coef.slice(L.length) };
@@ -33,7 +33,7 @@ function balancedForm(L, R, medium, cl, cr) {
   const split = (pairs) => [pairs.map(([sp]) => sp), pairs.map(([, n]) => n)];
   const [hL, hcl] = split(result.L);
   const [hR, hcr] = split(result.R);
-  return { L: hL, R: hR, cl: hcl, cr: hcr };
+  return { L: hL, R: hR, cl: hcl, cr: hcr, analysis: result.redox };
 }
 
 // The couples of one role, one per distinct species pair; a reduction's pair is (oxidised form,
@@ -60,11 +60,11 @@ export function cell(L, R, medium, cl = null, cr = null, analysed = null) {
   if (!MEDIA.includes(medium)) return refusal('medium', NO_MEDIUM);
   let eq;
   try {
-    eq = balancedForm(L, R, medium, cl, cr);
+    eq = balancedForm(L, R, medium, cl, cr, analysed);
   } catch (err) {
     return refusal('unbalanced', err.message);
   }
-  const analysis = cl && cr && analysed ? analysed : redox(eq.L, eq.R, eq.cl, eq.cr);
+  const analysis = eq.analysis ?? redox(eq.L, eq.R, eq.cl, eq.cr);
   if (!analysis.redox) return refusal('not-redox', NOT_REDOX);
   const reductions = pairsOf(analysis, eq, 'reduced');
   const oxidations = pairsOf(analysis, eq, 'oxidised');

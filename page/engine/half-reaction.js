@@ -296,6 +296,7 @@ function bothHalves(ox, red, steps, medium) {
 
 const speciesOf = (terms) => terms.map(([sp]) => sp);
 const countsOf = (terms) => terms.map(([, c]) => c);
+const analysisOf = ({ L, R }, solved) => redox(speciesOf(L), speciesOf(R), countsOf(L), countsOf(R), solved);
 
 /**
  * Balances an ionic skeleton L → R in acidic solution, or in basic when medium is "basic", with
@@ -310,7 +311,7 @@ function skeletonMethod(L, R, medium, solved) {
   const balanced = halves.map(balanceHalf);
   const found = balanced.length === 1 ? singleHalf(balanced[0], steps, medium) : bothHalves(...balanced, steps, medium);
   const result = { ...found, L: inInputOrder(found.L, L, R), R: inInputOrder(found.R, L, R) };
-  result.redox = redox(speciesOf(result.L), speciesOf(result.R), countsOf(result.L), countsOf(result.R), solved);
+  result.redox = analysisOf(result, solved);
   return result;
 }
 
@@ -326,7 +327,6 @@ export function halfMethod(L, R, medium) {
   } catch (asTyped) {
     const molecular = throughIons(L, R, medium, skeletonMethod, solved);
     if (!molecular) throw asTyped;
-    const [left, right] = [molecular.L, molecular.R];
-    return { ...molecular, redox: redox(speciesOf(left), speciesOf(right), countsOf(left), countsOf(right), solved) };
+    return { ...molecular, redox: analysisOf(molecular, solved) };
   }
 }
