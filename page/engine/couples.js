@@ -67,6 +67,9 @@ function formsOf(couple, redox) {
 export function coupleFor(all, ox, red, redox) {
   const oxKey = key(ox);
   const redKey = key(red);
-  return all.find((c) => c.keys[0].includes(oxKey) && c.keys[1].includes(redKey)
-    && formsOf(c, redox)[0] === oxKey && formsOf(c, redox)[1] === redKey);
+  return all.find((c) => {
+    if (!c.keys[0].includes(oxKey) || !c.keys[1].includes(redKey)) return false;
+    const [reduced, into] = formsOf(c, redox);
+    return reduced === oxKey && into === redKey;
+  });
 }

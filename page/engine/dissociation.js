@@ -50,7 +50,7 @@ function stays(cation, anions) {
  * The ions a neutral formula gives in water, as [ion record, count] pairs; null when it stays
  * whole. `solved` may hold the formula's oxidation result already.
  */
-export function ionsOf(sp, solved = null) {
+function ionsOf(sp, solved = null) {
   if (sp.e || sp.charge !== 0 || sp.f.includes('·')) return null;
   const cation = cationOf(sp, solved);
   const anions = cation && anionsOf(cation.rest);

@@ -5,7 +5,7 @@ import { hh, fHTML } from './display.js';
 import { equationMatrix } from './balance.js';
 import { nullspace, toInts } from './nullspace.js';
 import { partsOf } from './dissociation.js';
-import { key } from './species.js';
+import { key, SUB, SUP } from './species.js';
 
 // Water and its ions come and go with the solution, so they fix no proportion of the formulas.
 const SOLUTION_KEYS = new Set(['H|1', 'OH|-1', 'H2O|0']);
@@ -15,12 +15,10 @@ const OPEN = `${CARRIED_BUT}: they can supply its spectator ions in more than on
 const NO_FIT = `${CARRIED_BUT}: no positive coefficients fit both. Use the ordinary balancer.`;
 
 // Messages are plain text: the formula with Unicode sub- and superscripts, as in "K⁺".
-const SUBSCRIPTS = '₀₁₂₃₄₅₆₇₈₉';
-const SUPERSCRIPTS = '⁰¹²³⁴⁵⁶⁷⁸⁹';
 function formulaName(sp) {
-  const formula = sp.f.replace(/\d/g, (d) => SUBSCRIPTS[d]);
+  const formula = sp.f.replace(/\d/g, (d) => SUB[d]);
   const size = Math.abs(sp.charge);
-  const charge = sp.charge ? `${size > 1 ? String(size).replace(/\d/g, (d) => SUPERSCRIPTS[d]) : ''}${sp.charge > 0 ? '⁺' : '⁻'}` : '';
+  const charge = sp.charge ? `${size > 1 ? String(size).replace(/\d/g, (d) => SUP[d]) : ''}${sp.charge > 0 ? '⁺' : '⁻'}` : '';
   return formula + charge;
 }
 

@@ -16,7 +16,7 @@ export const USUAL = { H: 1, O: -2 };
 const TIER = { other: 1, bothUnusual: 2, oneUnusual: 3 };
 const ROLES = ['oxidised', 'reduced'];
 
-export const isUnusual = (el, v) => el in USUAL && Math.abs(v - USUAL[el]) > SAME;
+const isUnusual = (el, v) => el in USUAL && Math.abs(v - USUAL[el]) > SAME;
 const roleOf = (before, after) => (after > before ? 'oxidised' : 'reduced');
 const whole = (x) => (Math.abs(x - Math.round(x)) < 1e-6 ? Math.round(x) : x);
 
