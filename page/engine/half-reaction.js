@@ -300,8 +300,7 @@ const analysisOf = ({ L, R }, solved) => redox(speciesOf(L), speciesOf(R), count
 
 /**
  * Balances an ionic skeleton L → R in acidic solution, or in basic when medium is "basic", with
- * every step shown: one oxidation and one reduction, or a single half-equation on its own. The
- * result carries `redox`, the analysis of the balanced equation, made from the same solutions.
+ * every step shown: one oxidation and one reduction, or a single half-equation on its own.
  */
 function skeletonMethod(L, R, medium, solved) {
   solveAll([W, HP, OH], solved);
@@ -310,23 +309,24 @@ function skeletonMethod(L, R, medium, solved) {
   const steps = [oxidationNumbersStep(halves, solved)];
   const balanced = halves.map(balanceHalf);
   const found = balanced.length === 1 ? singleHalf(balanced[0], steps, medium) : bothHalves(...balanced, steps, medium);
-  const result = { ...found, L: inInputOrder(found.L, L, R), R: inInputOrder(found.R, L, R) };
-  result.redox = analysisOf(result, solved);
-  return result;
+  return { ...found, L: inInputOrder(found.L, L, R), R: inInputOrder(found.R, L, R) };
 }
 
 /**
  * Balances L → R by half-reactions in acidic solution, or in basic when medium is "basic". A
  * molecular equation the method cannot split as typed is worked through its ions and carried back
- * (the result then also holds `ionic`, the balanced ionic equation).
+ * (the result then also holds `ionic`, the balanced ionic equation). The result carries `redox`,
+ * the analysis of the balanced equation, made from the same solutions; an ionic equation on the
+ * way to a molecular one is never analysed, since only the molecular answer is shown.
  */
 export function halfMethod(L, R, medium) {
   const solved = new Map();
+  let found;
   try {
-    return skeletonMethod(L, R, medium, solved);
+    found = skeletonMethod(L, R, medium, solved);
   } catch (asTyped) {
-    const molecular = throughIons(L, R, medium, skeletonMethod, solved);
-    if (!molecular) throw asTyped;
-    return { ...molecular, redox: analysisOf(molecular, solved) };
+    found = throughIons(L, R, medium, skeletonMethod, solved);
+    if (!found) throw asTyped;
   }
+  return { ...found, redox: analysisOf(found, solved) };
 }
