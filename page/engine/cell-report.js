@@ -4,7 +4,7 @@
 import { fHTML, eqHTML } from './display.js';
 import { isMetal } from './elements.js';
 import { key } from './species.js';
-import { voltsText } from './couples.js';
+import { voltsText, signed, MINUS } from './couples.js';
 
 // CODATA values; T is the standard 298.15 K.
 const FARADAY = 96485.33212;
@@ -12,7 +12,6 @@ const GAS_CONSTANT = 8.314462618;
 const TEMPERATURE = 298.15;
 // RT ln 10 / F at 298.15 K, the factor textbooks write in the Nernst equation.
 const NERNST_FACTOR = '0.0592';
-const MINUS = '−';
 // E° values carry at most three decimals; rounding E°cell there keeps 0.80 − 0.77 from showing float noise.
 const VOLT_DECIMALS = 1000;
 
@@ -22,7 +21,6 @@ const VERDICT = {
   balanced: 'is at equilibrium under standard conditions',
 };
 
-const signed = (text) => (text.startsWith('-') ? MINUS + text.slice(1) : text);
 const volts = (E) => `${voltsText(E)} V`;
 const kilojoules = (x) => `${signed(Math.abs(x) >= 100 ? x.toFixed(0) : x.toPrecision(3))} kJ/mol`;
 

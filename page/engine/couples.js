@@ -21,10 +21,13 @@ export function readHalfEquation(text) {
   return { L: left.species, R: right.species, cl: left.coefs, cr: right.coefs };
 }
 
-const MINUS = '−';
+export const MINUS = '−';
+
+/** A number's text with a true minus sign in place of the hyphen. */
+export const signed = (text) => (text.startsWith('-') ? MINUS + text.slice(1) : text);
 
 /** A potential as shown, in volts to two decimals, with a true minus sign: "1.51", "−0.76". */
-export const voltsText = (E) => (E < 0 ? MINUS + (-E).toFixed(2) : E.toFixed(2));
+export const voltsText = (E) => signed(E.toFixed(2));
 
 const hasSpecies = (side, f, charge) => side.some((sp) => sp.f === f && sp.charge === charge);
 
