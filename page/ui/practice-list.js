@@ -2,7 +2,7 @@
 // first the value follows from fixed rules and the sum rule alone; then ions, two atoms of the
 // element and less familiar oxyacids; last the exceptions (peroxides, superoxides, hydrides,
 // fluorine first), averages over unlike atoms and complexes.
-export const LEVELS = [
+const LEVELS = [
   ['KMnO4', 'SO4^2-', 'SO3^2-', 'H2S', 'HNO3', 'HNO2', 'NO2', 'NO', 'NH3', 'CO',
     'CO2', 'CH4', 'H3PO4', 'PO4^3-', 'Fe2O3', 'CuO', 'Cu2O', 'PbO2', 'MnO2', 'SnCl4'],
   ['K2Cr2O7', 'Cr2O7^2-', 'MnO4^-', 'N2O', 'NH4^+', 'N2H4', 'HClO', 'HClO4', 'ClO3^-', 'ClO2',
@@ -12,7 +12,7 @@ export const LEVELS = [
 ];
 
 // The upper level's further species, beyond the sixty the quiz draws on.
-export const UPPER_EXTRA = [
+const UPPER_EXTRA = [
   'Pb3O4', 'Mn3O4', 'Co3O4', 'C3H8', 'C2H2', 'NaN3', 'NH2OH', 'HCN', 'BaO2', 'OsO4',
   'K2FeO4', 'K2MnO4', 'NaClO2', 'KIO4', 'H3PO2', 'H2S2O7', 'Na2S4O6', 'Ca(OCl)2', 'K2[PtCl6]', '[Co(NH3)6]Cl3',
 ];

@@ -35,8 +35,8 @@ const SYMBOL = /^[A-Za-z][a-z]?$/;
 const OTHER_ROLE = { oxidised: 'reduced', reduced: 'oxidised' };
 const MOVES = { oxidised: 'rises', reduced: 'falls' };
 const AGENT_ROLE = { oxidising: 'reduced', reducing: 'oxidised' };
-const OTHER_AGENT = { oxidising: 'reducing', reducing: 'oxidising' };
-const AGENTS_OF = { oxidising: 'oxidisingAgents', reducing: 'reducingAgents' };
+export const AGENTS_OF = { oxidising: 'oxidisingAgents', reducing: 'reducingAgents' };
+export const OTHER_AGENT = { oxidising: 'reducing', reducing: 'oxidising' };
 const ELECTRON_SIDE = { red: 'left', ox: 'right' };
 
 const plural = (n, word) => `${n} ${word}${n === 1 ? '' : 's'}`;
@@ -63,9 +63,7 @@ export function valueFacts(species, result, symbol) {
   return { symbol, value: result.on[symbol], others, atomValues, count: species.counts[symbol], charge: species.charge };
 }
 
-function valueQuestion(f, symbol) {
-  const s = B.parseSpecies(f);
-  const r = B.oxNums(s);
+function valueQuestion(f, s, r, symbol) {
   const value = r.on[symbol];
   const facts = valueFacts(s, r, symbol);
   return {
@@ -193,7 +191,10 @@ function cleanHalf(half) {
   return !half.R.some(([sp]) => left.has(sp.f + sp.charge));
 }
 
-function halvesOf(text) {
+// The equations are a fixed list, so each is split once rather than on every draw.
+const halvesByText = new Map();
+
+function splitHalves(text) {
   const { L, R } = equationRecord(text);
   try {
     const { ox, red } = B.halfMethod(L, R, 'acidic');
@@ -204,29 +205,38 @@ function halvesOf(text) {
   }
 }
 
+function halvesOf(text) {
+  if (!halvesByText.has(text)) halvesByText.set(text, splitHalves(text));
+  return halvesByText.get(text);
+}
+
+// A question on an equation, with a random one of the two roles or agents asked for.
+function onEquation(ask, choices) {
+  return (text) => {
+    const eq = equationRecord(text);
+    return ask(eq, B.redox(eq.L, eq.R, eq.cl, eq.cr), rnd(choices));
+  };
+}
+
 // For each topic: the sources a level offers, and a question made from one of them (with a
 // random choice of element or role inside it), or null when the source offers none.
 const KINDS = {
   value: {
     sources: (level) => formulasAt(level),
     make(f) {
-      const found = candidates(f, B.oxNums(B.parseSpecies(f)));
-      return found.length ? valueQuestion(f, rnd(found)) : null;
+      const s = B.parseSpecies(f);
+      const r = B.oxNums(s);
+      const found = candidates(f, r);
+      return found.length ? valueQuestion(f, s, r, rnd(found)) : null;
     },
   },
   roles: {
     sources: (level) => equationsAt(level),
-    make: (text) => {
-      const eq = equationRecord(text);
-      return roleQuestion(eq, B.redox(eq.L, eq.R, eq.cl, eq.cr), rnd(['oxidised', 'reduced']));
-    },
+    make: onEquation(roleQuestion, ['oxidised', 'reduced']),
   },
   agents: {
     sources: (level) => equationsAt(level),
-    make: (text) => {
-      const eq = equationRecord(text);
-      return agentQuestion(eq, B.redox(eq.L, eq.R, eq.cl, eq.cr), rnd(['oxidising', 'reducing']));
-    },
+    make: onEquation(agentQuestion, ['oxidising', 'reducing']),
   },
   electrons: {
     sources: (level) => equationsAt(level).flatMap(halvesOf),

@@ -5,7 +5,7 @@ import { $, B, F } from './frame.js';
 import { el } from './element.js';
 import { PR } from './practice-list.js';
 import { equationsAt, equationRecord } from './equation-list.js';
-import { agentQuestion, askable, valueFacts } from './practice-questions.js';
+import { agentQuestion, askable, valueFacts, AGENTS_OF, OTHER_AGENT } from './practice-questions.js';
 import { valueDistractors } from './mistakes.js';
 import { CONCEPTS } from './quiz-concepts.js';
 import { rnd, shuf } from './random.js';
@@ -18,8 +18,6 @@ const Q1_TRIES = 40;
 // from it, even counting the formulas skipped for offering no question.
 const KEPT_APART_SHARE = 0.5;
 const Q1_NEVER_ASKED = new Set(['H', 'O', 'K', 'Na', 'F']);
-const AGENTS_OF = { oxidising: 'oxidisingAgents', reducing: 'reducingAgents' };
-const OTHER_AGENT = { oxidising: 'reducing', reducing: 'oxidising' };
 const WRONG_OPTIONS = 3;
 
 let QZ = [];

@@ -21,10 +21,10 @@ function keyEntry({ answer, working }) {
   return el('li', { html: `<b>${answer}</b> ${working}` });
 }
 
-function sheetPage({ version, items }, heading) {
+function sheetPage({ version, items }, heading, levelName) {
   return el('div', { class: 'sheetpage' },
     el('h2', {}, heading),
-    el('p', {}, [versionName(version), LEVEL_NAMES[Number($('#pLevel').value)]].filter(Boolean).join(' · ')),
+    el('p', {}, [versionName(version), levelName].filter(Boolean).join(' · ')),
     el('p', {}, 'Name', answerLine(), ' Date', answerLine()),
     el('p', {}, 'Work out each answer in the space below the question and write it on the line.'),
     el('ol', { class: 'questions' }, ...items.map(question)));
@@ -43,13 +43,13 @@ function shortNote(sheets, size) {
 
 function printWorksheet() {
   const size = Number($('#pSheetSize').value);
-  const sheets = drawWorksheet({
-    topic: $('#pTopic').value, level: Number($('#pLevel').value), size, versions: Number($('#pSheetVersions').value),
-  });
-  const heading = `Worksheet: ${TOPICS.find(([key]) => key === $('#pTopic').value)[1]}`;
+  const topic = $('#pTopic').value;
+  const level = Number($('#pLevel').value);
+  const sheets = drawWorksheet({ topic, level, size, versions: Number($('#pSheetVersions').value) });
+  const heading = `Worksheet: ${TOPICS.find(([key]) => key === topic)[1]}`;
   $('#pSheetNote').textContent = shortNote(sheets, size);
   $('#pSheet').replaceChildren(
-    ...sheets.map((sheet) => sheetPage(sheet, heading)),
+    ...sheets.map((sheet) => sheetPage(sheet, heading, LEVEL_NAMES[level])),
     el('div', { class: 'key' }, el('h2', {}, 'Answer key'), ...sheets.flatMap(keyPart)));
   window.print();
 }
