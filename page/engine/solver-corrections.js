@@ -23,7 +23,7 @@
 // only where the atoms it looks for are there at all.
 import { CYANIDE, COMMON, NITROGEN_OXO_CATIONS, XOK } from './solver-tables.js';
 import { isMetal } from './elements.js';
-import { step } from './solver-steps.js';
+import { lastRule, step } from './solver-steps.js';
 import { FAMILIES } from './solver-families.js';
 import { ammoniumUnits, carbonylMetalText, cyanideComplex, nitrogenOxoCationText, restOf, writesCyanide } from './formula-shape.js';
 
@@ -134,8 +134,6 @@ function onlyUsualValue(task) {
   const result = task.byRules({ values: { [symbol]: value }, step: step('onlyUsualValue', symbol, value) });
   return task.isPlausible(result) ? result : null;
 }
-
-const lastRule = (result) => result.how[result.how.length - 1]?.id;
 
 export const CORRECTIONS = [
   { id: 'bleachingPowder', topOnly: true, applies: isBleachingPowder, solve: bleachingPowder },

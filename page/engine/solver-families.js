@@ -5,8 +5,8 @@
 import { isMetal } from './elements.js';
 import { OST } from './oxidation-states.js';
 import { MAXON } from './solver-tables.js';
-import { step } from './solver-steps.js';
-import { itemsOf } from './formula-shape.js';
+import { lastRule, step } from './solver-steps.js';
+import { isAtom, itemsOf, listsOf } from './formula-shape.js';
 import { isKnownState } from './known-states.js';
 
 const HALOGENS = new Set(['F', 'Cl', 'Br', 'I']);
@@ -27,20 +27,12 @@ const MAX_EXTRA_PAIRS = 4;
 const COMMON_STATES = new Map(OST.map(({ s, c }) => [s, c]));
 
 const has = (map, key) => Object.prototype.hasOwnProperty.call(map, key);
-const isAtom = (item, el, n) => item?.el === el && (n === undefined || item.n === n);
 
-// Every list of items in the formula, the top level and each bracket's.
-function lists(sp) {
+// Every list of items in a formula written as one part, the top level and each bracket's.
+const lists = (sp) => {
   const items = itemsOf(sp);
-  if (!items) return [];
-  const all = [];
-  const walk = (list) => {
-    all.push(list);
-    for (const item of list) if (item.items) walk(item.items);
-  };
-  walk(items);
-  return all;
-}
+  return items ? listsOf(items) : [];
+};
 
 const someList = (sp, test) => lists(sp).some(test);
 const metalsOf = (symbols) => symbols.filter(isMetal);
@@ -198,8 +190,6 @@ function peroxoBelowMaximum(task) {
   }
   return null;
 }
-
-const lastRule = (result) => result.how[result.how.length - 1]?.id;
 
 export const FAMILIES = [
   { id: 'carbonylComplex', applies: ({ sp }) => carbonylMetal(sp) !== null, solve: carbonylComplex },
