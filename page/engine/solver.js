@@ -4,8 +4,9 @@
 // Where the general rules are known to mislead, a correction from the table in
 // solver-corrections.js takes over with its own step, and only on values that add up.
 import { isMetal, electronegativity } from './elements.js';
+import { G1, G2 } from './metal-groups.js';
 import {
-  G1, G2, HAL, LESS_ELECTRONEGATIVE_THAN_H, PEROX, COMMON, XOK, PREF, NEG, NEG_WITH_OXYGEN, MAXON,
+  HAL, LESS_ELECTRONEGATIVE_THAN_H, PEROX, COMMON, XOK, PREF, NEG, NEG_WITH_OXYGEN, MAXON,
 } from './solver-tables.js';
 import { step } from './solver-steps.js';
 import { namedOxygenByCount } from './solver-oxides.js';
@@ -287,10 +288,9 @@ const isPlausible = (result) =>
 // What a correction is given: the record, its elements, the general rules' answer (worked out
 // only when asked for), and the solver's own tools.
 class Task {
-  constructor(sp, top) {
+  constructor(sp) {
     this.sp = sp;
     this.symbols = Object.keys(sp.counts);
-    this.top = top;
     this.generalAnswer = null;
   }
 
@@ -318,7 +318,7 @@ Object.assign(Task.prototype, {
 
 // `top` is false for the anion left once a correction has taken a unit off the front.
 function solveSpecies(sp, top) {
-  const task = new Task(sp, top);
+  const task = new Task(sp);
   for (const correction of CORRECTIONS) {
     if (correction.topOnly && !top) continue;
     if (!correction.applies(task)) continue;
