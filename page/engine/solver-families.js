@@ -26,8 +26,6 @@ const SUM_TOLERANCE = 1e-9;
 const MAX_EXTRA_PAIRS = 4;
 const COMMON_STATES = new Map(OST.map(({ s, c }) => [s, c]));
 
-const has = (map, key) => Object.prototype.hasOwnProperty.call(map, key);
-
 // Every list of items in a formula written as one part, the top level and each bracket's.
 const lists = (sp) => {
   const items = itemsOf(sp);
@@ -124,7 +122,7 @@ function nitrosylLigand(task) {
 
 // Two metals the general rules left without values in an oxide.
 const twoMetalsLeft = (task) => {
-  if (!has(task.sp.counts, 'O')) return false;
+  if (!Object.hasOwn(task.sp.counts, 'O')) return false;
   const left = absent(task);
   return left.length === 2 && left.every((s) => isMetal(s) && COMMON_STATES.has(s));
 };
@@ -174,7 +172,7 @@ function peroxoBelowMaximum(task) {
   const { sp, general } = task;
   const symbol = task.symbols.find((s) => general.on[s] === null);
   const oxygens = sp.counts.O;
-  if (!has(MAXON, symbol) || general.on.O !== -2 || !(oxygens >= 2)) return null;
+  if (!Object.hasOwn(MAXON, symbol) || general.on.O !== -2 || !(oxygens >= 2)) return null;
   const atoms = sp.counts[symbol];
   const x = (sp.charge - task.weightedSum(sp.counts, general.on, symbol)) / atoms;
   // The fewest groups that bring it to its maximum or below, and a few more: never a count of
