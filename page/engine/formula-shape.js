@@ -1,8 +1,9 @@
 // Questions the solver's corrections ask of a formula's kept structure (the parser's parts and
 // items) instead of re-reading the typed text.
 import { partsOf } from './species.js';
+import { HAL } from './solver-tables.js';
 
-const HALOGENS = new Set(['Cl', 'Br', 'I']);
+const HALOGENS = new Set(HAL);
 
 /** Whether an item is the atom `el`, with `n` atoms where a count is asked for. */
 export const isAtom = (item, el, n) => item?.el === el && (n === undefined || item.n === n);
