@@ -1,10 +1,12 @@
 // Questions the solver's corrections ask of a formula's kept structure (the parser's parts and
 // items) instead of re-reading the typed text.
 import { partsOf } from './species.js';
+import { HAL } from './solver-tables.js';
 
-const HALOGENS = new Set(['Cl', 'Br', 'I']);
+const HALOGENS = new Set(HAL);
 
-const isAtom = (item, el, n) => item?.el === el && (n === undefined || item.n === n);
+/** Whether an item is the atom `el`, with `n` atoms where a count is asked for. */
+export const isAtom = (item, el, n) => item?.el === el && (n === undefined || item.n === n);
 
 export { partsOf };
 
@@ -29,22 +31,14 @@ export function restOf(sp, skip, counts, charge) {
   return { f: itemsText(itemsOf(sp).slice(skip)), counts, charge, state: '' };
 }
 
-// Every list of items, the top level and each bracket's, with whether it ends a part or group.
-function eachList(sp, visit) {
-  const walk = (items) => {
-    visit(items);
-    for (const item of items) if (item.items) walk(item.items);
-  };
-  for (const part of partsOf(sp)) walk(part.items);
+/** Every list of items under `items`: the list itself and each bracket's, outermost first. */
+export function listsOf(items, out = []) {
+  out.push(items);
+  for (const item of items) if (item.items) listsOf(item.items, out);
+  return out;
 }
 
-function someList(sp, test) {
-  let found = false;
-  eachList(sp, (items) => {
-    found ||= test(items);
-  });
-  return found;
-}
+const someList = (sp, test) => partsOf(sp).some((part) => listsOf(part.items).some(test));
 
 /** CN written as a unit, not the end of thiocyanate (SCN) or cyanate (OCN). */
 export const writesCyanide = (sp) => someList(sp, (items) => items.some((item, i) =>

@@ -11,3 +11,6 @@ export function isKnownState(symbol, value) {
   if (Number.isInteger(value)) return states.includes(value);
   return value > Math.min(...states) && value < Math.max(...states);
 }
+
+/** The highest state the table lists for an element it holds. */
+export const highestKnownState = (symbol) => Math.max(...KNOWN_STATES.get(symbol));

@@ -19,7 +19,6 @@ const MAX_ATOMS = 80;
 // Trials of the backtracking search: a pasted chain cannot stall the page.
 const MAX_TRIALS = 20000;
 
-const has = (map, key) => Object.prototype.hasOwnProperty.call(map, key);
 const isMonovalent = (el) => VALENCE[el] === 1;
 // O–O would be a peroxide and two monovalent atoms an island of their own: neither is what a
 // condensed formula means.
@@ -55,12 +54,12 @@ function placements(items, leading, out) {
     }
     const next = items[i + 1];
     const group = item.el === 'C' && next?.el === 'H' ? `C${item.n}H${next.n}` : null;
-    if (has(GROUPS, group)) {
+    if (Object.hasOwn(GROUPS, group)) {
       out.push({ group, attach });
       i++;
       continue;
     }
-    if (!has(VALENCE, item.el) || (item.n !== 1 && !COUNTABLE.has(item.el))) return false;
+    if (!Object.hasOwn(VALENCE, item.el) || (item.n !== 1 && !COUNTABLE.has(item.el))) return false;
     if (!(item.n >= 1) || item.n > MAX_ATOMS) return false;
     // H2NCH2COOH: each of the leading atoms joins the first atom after them.
     if (first && leading && item.n > 1 && isMonovalent(item.el)) {
@@ -231,7 +230,7 @@ function reasonFor({ value, byPartner }) {
 export function organicAtoms(sp) {
   const parts = partsOf(sp);
   if (sp.charge !== 0 || !sp.counts.C || parts.length !== 1) return null;
-  if (Object.keys(sp.counts).some((el) => !has(VALENCE, el))) return null;
+  if (Object.keys(sp.counts).some((el) => !Object.hasOwn(VALENCE, el))) return null;
   const steps = [];
   if (!placements(parts[0].items, true, steps) || steps.length > MAX_ATOMS) return null;
   const found = search(steps);

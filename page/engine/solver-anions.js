@@ -30,7 +30,7 @@ function metalAndAnion(sp) {
 /** { charge, ion } that the metal must have beside a familiar anion in a neutral salt, else null. */
 export function chargeBesideFamiliarAnion(sp, metal) {
   const salt = sp.charge === 0 ? metalAndAnion(sp) : null;
-  if (!salt || salt.metal !== metal || !Object.prototype.hasOwnProperty.call(FAMILIAR_ANIONS, salt.anion)) return null;
+  if (!salt || salt.metal !== metal || !Object.hasOwn(FAMILIAR_ANIONS, salt.anion)) return null;
   const [ion, anionCharge] = FAMILIAR_ANIONS[salt.anion];
   return { charge: (-anionCharge * salt.groups) / salt.atoms, ion };
 }

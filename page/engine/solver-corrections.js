@@ -23,11 +23,9 @@
 // only where the atoms it looks for are there at all.
 import { CYANIDE, COMMON, NITROGEN_OXO_CATIONS, XOK } from './solver-tables.js';
 import { isMetal } from './elements.js';
-import { step } from './solver-steps.js';
+import { lastRule, step } from './solver-steps.js';
 import { FAMILIES } from './solver-families.js';
 import { ammoniumUnits, carbonylMetalText, cyanideComplex, nitrogenOxoCationText, restOf, writesCyanide } from './formula-shape.js';
-
-const has = (map, key) => Object.prototype.hasOwnProperty.call(map, key);
 
 function bleachingPowder({ sp }) {
   return {
@@ -59,10 +57,10 @@ function ammoniumSalt(task) {
   if (Object.keys(rest).length === 0) return null;
   const anion = task.solveRest(restOf(sp, skip, rest, sp.charge - units));
   const result = { sp, on: { ...anion.on }, how: [step('ammoniumUnit'), ...anion.how], split: { ...anion.split } };
-  const nitrogenInAnion = has(rest, 'N');
+  const nitrogenInAnion = Object.hasOwn(rest, 'N');
   if (nitrogenInAnion) blend(result, 'N', -3, units, rest.N, sp.counts.N);
   else result.on.N = -3;
-  if (has(rest, 'H')) blend(result, 'H', 1, 4 * units, rest.H, sp.counts.H);
+  if (Object.hasOwn(rest, 'H')) blend(result, 'H', 1, 4 * units, rest.H, sp.counts.H);
   else result.on.H = 1;
   // When the anion's N could not be settled its own step already says so; there is no average.
   // The same value in both (NH4CN) is no second state to explain.
@@ -82,7 +80,7 @@ function metalCarbonyl({ sp }) {
 const splitBesideCyanide = (task) => (solve, metal) => {
   const { counts, charge } = solve.sp;
   const complex = cyanideComplex(solve.sp);
-  if (!complex || complex.metal !== metal || !has(COMMON, metal)) return false;
+  if (!complex || complex.metal !== metal || !Object.hasOwn(COMMON, metal)) return false;
   const outer = counts[metal] - complex.inner;
   if (!(outer > 0)) return false;
   const total = charge - task.weightedSum(counts, solve.on, metal);
@@ -117,7 +115,7 @@ function nitrogenOxoCationSalt(task) {
   if (rest.O === 0) delete rest.O;
   if (Object.keys(rest).length < 2) return null;
   const anion = task.solveRest(restOf(sp, 2, rest, sp.charge - 1));
-  if (!task.isPlausible(anion) || (has(anion.on, 'O') && anion.on.O !== -2)) return null;
+  if (!task.isPlausible(anion) || (Object.hasOwn(anion.on, 'O') && anion.on.O !== -2)) return null;
   // O keeps its place from the anion, or follows N when only the cation has oxygen (NOBF4).
   const on = { ...anion.on, N };
   on.O = -2;
@@ -129,13 +127,11 @@ function nitrogenOxoCationSalt(task) {
 function onlyUsualValue(task) {
   const { general, symbols } = task;
   const symbol = symbols.find((s) => general.on[s] === null);
-  if (!has(XOK, symbol) || XOK[symbol].length !== 1) return null;
+  if (!Object.hasOwn(XOK, symbol) || XOK[symbol].length !== 1) return null;
   const value = XOK[symbol][0];
   const result = task.byRules({ values: { [symbol]: value }, step: step('onlyUsualValue', symbol, value) });
   return task.isPlausible(result) ? result : null;
 }
-
-const lastRule = (result) => result.how[result.how.length - 1]?.id;
 
 export const CORRECTIONS = [
   { id: 'bleachingPowder', topOnly: true, applies: isBleachingPowder, solve: bleachingPowder },

@@ -5,8 +5,8 @@
 import { isMetal } from './elements.js';
 import { OST } from './oxidation-states.js';
 import { MAXON } from './solver-tables.js';
-import { step } from './solver-steps.js';
-import { itemsOf } from './formula-shape.js';
+import { lastRule, step } from './solver-steps.js';
+import { isAtom, itemsOf, listsOf } from './formula-shape.js';
 import { isKnownState } from './known-states.js';
 
 const HALOGENS = new Set(['F', 'Cl', 'Br', 'I']);
@@ -26,21 +26,11 @@ const SUM_TOLERANCE = 1e-9;
 const MAX_EXTRA_PAIRS = 4;
 const COMMON_STATES = new Map(OST.map(({ s, c }) => [s, c]));
 
-const has = (map, key) => Object.prototype.hasOwnProperty.call(map, key);
-const isAtom = (item, el, n) => item?.el === el && (n === undefined || item.n === n);
-
-// Every list of items in the formula, the top level and each bracket's.
-function lists(sp) {
+// Every list of items in a formula written as one part, the top level and each bracket's.
+const lists = (sp) => {
   const items = itemsOf(sp);
-  if (!items) return [];
-  const all = [];
-  const walk = (list) => {
-    all.push(list);
-    for (const item of list) if (item.items) walk(item.items);
-  };
-  walk(items);
-  return all;
-}
+  return items ? listsOf(items) : [];
+};
 
 const someList = (sp, test) => lists(sp).some(test);
 const metalsOf = (symbols) => symbols.filter(isMetal);
@@ -132,7 +122,7 @@ function nitrosylLigand(task) {
 
 // Two metals the general rules left without values in an oxide.
 const twoMetalsLeft = (task) => {
-  if (!has(task.sp.counts, 'O')) return false;
+  if (!Object.hasOwn(task.sp.counts, 'O')) return false;
   const left = absent(task);
   return left.length === 2 && left.every((s) => isMetal(s) && COMMON_STATES.has(s));
 };
@@ -182,7 +172,7 @@ function peroxoBelowMaximum(task) {
   const { sp, general } = task;
   const symbol = task.symbols.find((s) => general.on[s] === null);
   const oxygens = sp.counts.O;
-  if (!has(MAXON, symbol) || general.on.O !== -2 || !(oxygens >= 2)) return null;
+  if (!Object.hasOwn(MAXON, symbol) || general.on.O !== -2 || !(oxygens >= 2)) return null;
   const atoms = sp.counts[symbol];
   const x = (sp.charge - task.weightedSum(sp.counts, general.on, symbol)) / atoms;
   // The fewest groups that bring it to its maximum or below, and a few more: never a count of
@@ -198,8 +188,6 @@ function peroxoBelowMaximum(task) {
   }
   return null;
 }
-
-const lastRule = (result) => result.how[result.how.length - 1]?.id;
 
 export const FAMILIES = [
   { id: 'carbonylComplex', applies: ({ sp }) => carbonylMetal(sp) !== null, solve: carbonylComplex },

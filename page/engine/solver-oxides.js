@@ -2,7 +2,8 @@
 // metals (and hydrogen) whose fixed values leave O at −1, −½ or −⅓ (NaO3, Ba(O3)2, NaHO2),
 // hydroperoxide anions (HO2^-), and the same beside water of crystallisation, whose own oxygen
 // stays −2 (BaO2·8H2O).
-import { G1, G2, NAMED_OXYGEN } from './solver-tables.js';
+import { G1, G2 } from './metal-groups.js';
+import { NAMED_OXYGEN } from './solver-tables.js';
 import { partsOf, itemsText } from './formula-shape.js';
 
 // Molecules of water after the hydrate dots, or 0 unless every part after the first is water.

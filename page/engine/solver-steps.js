@@ -177,3 +177,6 @@ export function step(id, ...args) {
   const { say, settles } = RULES.get(id);
   return { id, text: typeof say === 'function' ? say(...args) : say, settles: settles(...args) };
 }
+
+/** The id of the rule behind a result's last step, if it has one. */
+export const lastRule = (result) => result.how[result.how.length - 1]?.id;

@@ -1,8 +1,6 @@
 // The chemistry the oxidation-number rules rely on, kept as data.
-import { OST } from './oxidation-states.js';
-import { G1, G2 } from './metal-groups.js';
+import { highestKnownState } from './known-states.js';
 
-export { G1, G2 };
 export const HAL = ['Cl', 'Br', 'I'];
 
 // Hydrogen is a hydride (−1) beside these as well as beside metals.
@@ -60,13 +58,8 @@ const PEROXO_CHECKED = [
   'S', 'Se', 'Te', 'Cr', 'Mo', 'W', 'Mn', 'Re', 'Tc', 'Cl', 'Br', 'I', 'Xe', 'Os', 'Ru', 'Zn', 'Cd', 'Hg',
 ];
 
-const highestState = (symbol) => {
-  const { c, o } = OST.find((row) => row.s === symbol);
-  return Math.max(...c, ...o);
-};
-
 /** Highest oxidation numbers, from the states table; a sum above one of these points to peroxo groups. */
-export const MAXON = Object.fromEntries(PEROXO_CHECKED.map((symbol) => [symbol, highestState(symbol)]));
+export const MAXON = Object.fromEntries(PEROXO_CHECKED.map((symbol) => [symbol, highestKnownState(symbol)]));
 
 /** What oxygen is called when the rest of the formula leaves it −1, −½ or −⅓. */
 export const NAMED_OXYGEN = new Map([[-1, 'a peroxide'], [-1 / 2, 'a superoxide'], [-1 / 3, 'an ozonide']]);

@@ -4,8 +4,9 @@
 // Where the general rules are known to mislead, a correction from the table in
 // solver-corrections.js takes over with its own step, and only on values that add up.
 import { isMetal, electronegativity } from './elements.js';
+import { G1, G2 } from './metal-groups.js';
 import {
-  G1, G2, HAL, LESS_ELECTRONEGATIVE_THAN_H, PEROX, COMMON, XOK, PREF, NEG, NEG_WITH_OXYGEN, MAXON,
+  HAL, LESS_ELECTRONEGATIVE_THAN_H, PEROX, COMMON, XOK, PREF, NEG, NEG_WITH_OXYGEN, MAXON,
 } from './solver-tables.js';
 import { step } from './solver-steps.js';
 import { namedOxygenByCount } from './solver-oxides.js';
@@ -22,7 +23,6 @@ const ABOVE_MAXIMUM = 1e-9;
 const SUM_TOLERANCE = 1e-9;
 const NOT_IN_PREF = 10;
 
-const has = (map, key) => Object.prototype.hasOwnProperty.call(map, key);
 const newSolve = (sp) => ({ sp, on: {}, how: [], split: {} });
 
 // Value × atoms over the elements that have a value, leaving `skip` out.
@@ -65,7 +65,7 @@ function hydrogenRule(symbols) {
 }
 
 function oxygenRule(sp, symbols) {
-  if (sp.charge === 0 && has(PEROX, sp.f)) return [PEROX[sp.f], step('oxygenInNamedCompound', PEROX[sp.f])];
+  if (sp.charge === 0 && Object.hasOwn(PEROX, sp.f)) return [PEROX[sp.f], step('oxygenInNamedCompound', PEROX[sp.f])];
   // Fluorine outranks oxygen, so O is left for the later steps (OF2, O2F2, ClO3F).
   if (symbols.includes('F')) return null;
   const named = namedOxygenByCount(sp);
@@ -93,7 +93,7 @@ function assign(solve, symbol, value, said, environments) {
   if (environments) solve.split[symbol] = environments;
 }
 
-const firstMetalWithUsualCharges = (unknowns) => unknowns.find((s) => isMetal(s) && has(COMMON, s));
+const firstMetalWithUsualCharges = (unknowns) => unknowns.find((s) => isMetal(s) && Object.hasOwn(COMMON, s));
 
 // Two unknowns, one a metal: try its usual charges and keep the one that leaves the partner
 // at its most plausible value (FeS2, Hg2Cl2, SnCl4).
@@ -101,9 +101,9 @@ function pickMetalBesidePartner(solve, unknowns) {
   const { counts, charge } = solve.sp;
   const metal = firstMetalWithUsualCharges(unknowns);
   const partner = unknowns.find((s) => s !== metal);
-  if (!metal || !has(XOK, partner)) return unknowns;
+  if (!metal || !Object.hasOwn(XOK, partner)) return unknowns;
   const known = weightedSum(counts, solve.on);
-  const withOxygen = has(counts, 'O');
+  const withOxygen = Object.hasOwn(counts, 'O');
   const preferred = (withOxygen ? PREF.withOxygen : PREF.withoutOxygen)[partner] ?? [];
   const candidates = [];
   COMMON[metal].forEach((q, i) => {
@@ -136,20 +136,20 @@ const PARTNER_RULES = [
     say: (partner, chosen, salt) => step('familiarIon', salt.ion, partner, chosen.x),
   },
   {
-    fits: (sp, partner, chosen) => HAL.includes(partner) && !has(sp.counts, 'O') && chosen.x === HALIDE,
+    fits: (sp, partner, chosen) => HAL.includes(partner) && !Object.hasOwn(sp.counts, 'O') && chosen.x === HALIDE,
     say: (partner) => step('halide', partner),
   },
   {
-    fits: (sp, partner, chosen) => partner === 'S' && !has(sp.counts, 'O') && chosen.x === SULFIDE,
+    fits: (sp, partner, chosen) => partner === 'S' && !Object.hasOwn(sp.counts, 'O') && chosen.x === SULFIDE,
     say: () => step('sulfide'),
   },
   {
-    fits: (sp, partner, chosen) => partner === 'S' && !has(sp.counts, 'O') && chosen.x === DISULFIDE,
+    fits: (sp, partner, chosen) => partner === 'S' && !Object.hasOwn(sp.counts, 'O') && chosen.x === DISULFIDE,
     say: () => step('disulfide'),
   },
 ];
 
-const isOxohalide = (sp, partner) => HAL.includes(partner) && has(sp.counts, 'O') && !halogenInOxoanion(sp);
+const isOxohalide = (sp, partner) => HAL.includes(partner) && Object.hasOwn(sp.counts, 'O') && !halogenInOxoanion(sp);
 
 // The score favours the metal's most usual charge; where that misleads: a halogen that is a
 // halide beside a metal oxide (CrO2Cl2), a familiar anion that the metal's usual charge would
@@ -179,13 +179,13 @@ function metalChargeFits(solve, known, metal, q, othersByElectronegativity) {
   let next = 0;
   while (othersByElectronegativity.length - next > 1) {
     const symbol = othersByElectronegativity[next++];
-    if (!has(NEG, symbol)) break;
+    if (!Object.hasOwn(NEG, symbol)) break;
     sum += NEG[symbol] * counts[symbol];
   }
   if (othersByElectronegativity.length - next !== 1) return false;
   const last = othersByElectronegativity[next];
   const v = (charge - sum) / counts[last];
-  return Number.isInteger(v) && (!has(XOK, last) || XOK[last].includes(v));
+  return Number.isInteger(v) && (!Object.hasOwn(XOK, last) || XOK[last].includes(v));
 }
 
 function pickMetalAmongMany(solve, unknowns) {
@@ -197,7 +197,7 @@ function pickMetalAmongMany(solve, unknowns) {
   const q = charges.find((c) => metalChargeFits(solve, known, metal, c, others)) ?? charges[0];
   // A halide outside any oxygen is −1 by its own rule, whatever the metal's charge: said first.
   const [first] = others;
-  const halide = HAL.includes(first) && !has(solve.sp.counts, 'O') && others.length > 1 && NEG_WITH_OXYGEN[first] === HALIDE;
+  const halide = HAL.includes(first) && !Object.hasOwn(solve.sp.counts, 'O') && others.length > 1 && NEG_WITH_OXYGEN[first] === HALIDE;
   if (halide) assign(solve, first, HALIDE, step('halide', first));
   assign(solve, metal, q, step('metalAmongMany', metal, q));
   return unknowns.filter((s) => s !== metal && !(halide && s === first));
@@ -213,7 +213,7 @@ function takeUsualNegatives(solve, unknowns) {
   const left = [...unknowns];
   while (left.length > 1) {
     const symbol = mostElectronegative(left);
-    if (!has(NEG_WITH_OXYGEN, symbol)) break;
+    if (!Object.hasOwn(NEG_WITH_OXYGEN, symbol)) break;
     assign(solve, symbol, NEG_WITH_OXYGEN[symbol], step('usualNegative', symbol, NEG_WITH_OXYGEN[symbol]));
     left.splice(left.indexOf(symbol), 1);
   }
@@ -259,7 +259,7 @@ function solveLast(solve, symbol) {
 function solveByRules(sp, symbols, preset) {
   const solve = newSolve(sp);
   for (const symbol of symbols) {
-    if (preset && has(preset.values, symbol)) continue;
+    if (preset && Object.hasOwn(preset.values, symbol)) continue;
     const fixed = fixedRule(sp, symbols, symbol);
     if (fixed) assign(solve, symbol, ...fixed);
   }
@@ -267,7 +267,7 @@ function solveByRules(sp, symbols, preset) {
     Object.assign(solve.on, preset.values);
     solve.how.push(preset.step);
   }
-  let unknowns = symbols.filter((s) => !has(solve.on, s));
+  let unknowns = symbols.filter((s) => !Object.hasOwn(solve.on, s));
   if (unknowns.length === 1 && preset?.beforeSum?.(solve, unknowns[0])) return solve;
   if (unknowns.length === 2) unknowns = pickMetalBesidePartner(solve, unknowns);
   else if (unknowns.length > 2) unknowns = pickMetalAmongMany(solve, unknowns);
@@ -287,10 +287,9 @@ const isPlausible = (result) =>
 // What a correction is given: the record, its elements, the general rules' answer (worked out
 // only when asked for), and the solver's own tools.
 class Task {
-  constructor(sp, top) {
+  constructor(sp) {
     this.sp = sp;
     this.symbols = Object.keys(sp.counts);
-    this.top = top;
     this.generalAnswer = null;
   }
 
@@ -318,7 +317,7 @@ Object.assign(Task.prototype, {
 
 // `top` is false for the anion left once a correction has taken a unit off the front.
 function solveSpecies(sp, top) {
-  const task = new Task(sp, top);
+  const task = new Task(sp);
   for (const correction of CORRECTIONS) {
     if (correction.topOnly && !top) continue;
     if (!correction.applies(task)) continue;

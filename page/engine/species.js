@@ -199,22 +199,31 @@ class KeptParts extends Record {
   }
 }
 
-function readParts(formula) {
+// Records made by hand or copied (the constant water of the half-reactions) are asked about
+// again and again while one formula is solved: each is read once per formula it holds.
+const reread = new WeakMap();
+
+function readParts(sp) {
+  const kept = reread.get(sp);
+  if (kept?.f === sp.f) return kept.parts;
+  let parts;
   try {
-    return readFormula(formula).parts;
+    parts = readFormula(sp.f).parts;
   } catch {
-    return null;
+    parts = null;
   }
+  reread.set(sp, { f: sp.f, parts });
+  return parts;
 }
 
 /**
  * The parts of a formula as written: [{ times, items }], where items are atoms { el, n },
  * bond marks { bond } and bracket groups { open, items, n }. A record copied field by field
- * or made by hand has its formula read again; one that does not read has none ([]).
+ * or made by hand has its formula read on first asking; one that does not read has none ([]).
  */
 export function partsOf(sp) {
   if (sp == null || typeof sp !== 'object') return [];
-  return KeptParts.of(sp) ?? (typeof sp.f === 'string' && !sp.e ? readParts(sp.f) : null) ?? [];
+  return KeptParts.of(sp) ?? (typeof sp.f === 'string' && !sp.e ? readParts(sp) : null) ?? [];
 }
 
 /** Identity of a species wherever equal formulas count as one: formula and charge, e.g. MnO4|-1. */
