@@ -2,6 +2,7 @@
 // direction or a bidirectional control, so each word holding one is set apart in its own
 // isolate: right-to-left letters or an override in the quoted text cannot reorder the sentence
 // round it.
+import { el } from './element.js';
 
 const ISOLATE = /[^\x20-\x7E]/;
 
@@ -19,3 +20,6 @@ export function echoNodes(message) {
     return bdi;
   });
 }
+
+/** An error message that may quote what was typed: as text, never parsed as markup. */
+export const errorLine = (message) => el('p', { class: 'err' }, ...echoNodes(message));
