@@ -12,7 +12,7 @@ export function echoSegments(message) {
 }
 
 /** The message as nodes to append to its paragraph: text, with `<bdi>` round the words that need it. */
-export function echoNodes(message) {
+function echoNodes(message) {
   return echoSegments(message).map(({ text, isolate }) => {
     if (!isolate) return text;
     const bdi = document.createElement('bdi');
