@@ -5,7 +5,7 @@ import { hintFor, inRange } from './hints.js';
 import { balanceOffer } from './balance-offer.js';
 import { valuesOf } from './result-values.js';
 import { inputRefusal } from './input-bounds.js';
-import { echoNodes } from './echo-text.js';
+import { errorLine } from './echo-text.js';
 import { numberLines } from './number-lines.js';
 import { readFormula } from './reader.js';
 import { readAsLine } from './read-as.js';
@@ -99,9 +99,6 @@ function resultBlocks(text, asked) {
     ...checkBlocks(species, result),
   ];
 }
-
-// The message may echo what was typed, so it goes in as text and is never parsed as markup.
-const errorLine = (message) => el('p', { class: 'err' }, ...echoNodes(message));
 
 export function showCalc() {
   const out = $('#cOut');

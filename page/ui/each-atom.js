@@ -26,7 +26,7 @@ function valuesBySymbol(atoms) {
 }
 
 /** "The two carbons are −3 and +3; their average is 0" */
-export function averageLine(symbol, values) {
+function averageLine(symbol, values) {
   const average = values.reduce((sum, v) => sum + v, 0) / values.length;
   return `The ${countWord(values.length)} ${atomsWord(symbol)} are ${listed(values.map(F))}; their average is ${F(average)}`;
 }

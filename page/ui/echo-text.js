@@ -2,6 +2,7 @@
 // direction or a bidirectional control, so each word holding one is set apart in its own
 // isolate: right-to-left letters or an override in the quoted text cannot reorder the sentence
 // round it.
+import { el } from './element.js';
 
 const ISOLATE = /[^\x20-\x7E]/;
 
@@ -11,7 +12,7 @@ export function echoSegments(message) {
 }
 
 /** The message as nodes to append to its paragraph: text, with `<bdi>` round the words that need it. */
-export function echoNodes(message) {
+function echoNodes(message) {
   return echoSegments(message).map(({ text, isolate }) => {
     if (!isolate) return text;
     const bdi = document.createElement('bdi');
@@ -19,3 +20,6 @@ export function echoNodes(message) {
     return bdi;
   });
 }
+
+/** An error message that may quote what was typed: as text, never parsed as markup. */
+export const errorLine = (message) => el('p', { class: 'err' }, ...echoNodes(message));

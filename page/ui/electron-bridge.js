@@ -3,7 +3,7 @@
 // electrons. Arcs of what is oxidised run above the equation, arcs of what is reduced below it,
 // as textbooks draw them. Pure: the engine's analysis and the terms' boxes in, words and SVG
 // markup out; where the boxes come from is the caller's business.
-import { B } from './frame.js';
+import { B, F } from './frame.js';
 
 // In px: the height of one level of arcs, the margin between the levels and the line, the space
 // left between an arc's end and its term, the arcs' rounded corners, arrowheads, and label padding.
@@ -23,7 +23,6 @@ const ROLES = { oxidised: { verb: 'loses', words: 'Oxidised', band: 'above' }, r
 // of its own in the equation; the bridge then names them in words and draws no arc.
 const MEDIUM = 'water or hydrogen ions';
 
-const F = (value) => B.fmtON(value);
 const size = (value) => F(Math.abs(value)).replace('+', '');
 const plainFormula = (sp) => B.fHTML(sp).replace(/<[^>]*>/g, '');
 const electronWord = (n) => (n === 1 ? 'electron' : 'electrons');

@@ -5,7 +5,7 @@ import { el } from './element.js';
 import { openWith } from './navigate.js';
 import { formulaText } from './formula-text.js';
 import { inputRefusal } from './input-bounds.js';
-import { echoNodes } from './echo-text.js';
+import { errorLine } from './echo-text.js';
 import { electronBridge } from './electron-bridge-block.js';
 import { electronAccount } from './electron-account.js';
 import { typedCheck } from './typed-check.js';
@@ -165,8 +165,6 @@ function workingBlocks(result) {
     ...ionicBlocks(result),
   ];
 }
-
-const errorLine = (message) => el('p', { class: 'err' }, ...echoNodes(message));
 
 function multiBlocks(L, R, { dim, reactions }) {
   const redox = B.redox(L, R).redox;

@@ -25,7 +25,7 @@ function buildTables() {
 }
 
 /** A name as the tables hold it: lower case, single spaces, "iron(III)oxide" as "iron(iii) oxide". */
-export function normalName(text) {
+function normalName(text) {
   let name = text.toLowerCase().replace(/\s+/g, ' ').trim()
     .replace(/ ?\( ?/g, '(').replace(/ \)/g, ')').replace(/\)(?=[a-z])/g, ') ');
   for (const [from, to] of SPELLINGS) name = name.replace(from, to);

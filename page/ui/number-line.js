@@ -1,7 +1,7 @@
 // An element's known oxidation numbers drawn as a number line, with the values it has in the
 // formula at hand marked on it. Pure: a states-table record and the values in, SVG markup out,
 // so the drawing is tested without a page.
-import { B } from './frame.js';
+import { F } from './frame.js';
 
 // In px: one unit of oxidation number, the margins (the symbol stands in the left one), and the
 // heights of the parts; a line shorter than MIN_SPAN units is widened to it, evenly.
@@ -19,7 +19,6 @@ const LABEL_GAP = 4;
 // The states table holds −1/3 as a decimal; values within this are the same state.
 const SAME = 1e-6;
 
-const F = (value) => B.fmtON(value);
 const same = (a, b) => Math.abs(a - b) < SAME;
 const has = (list, value) => list.some((state) => same(state, value));
 const round = (x) => Math.round(x * 10) / 10;

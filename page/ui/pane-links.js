@@ -24,7 +24,7 @@ function currentLink(key) {
 }
 
 /** The fragment a tab click writes: the pane's link once its input has changed, else its key. */
-export function tabFragment(key) {
+function tabFragment(key) {
   return edited.has(key) ? currentLink(key) : `#${key}`;
 }
 

@@ -1,7 +1,7 @@
 // The table of standard reduction potentials in the Redox pane, searchable as the states table
 // is, rebuilt whole on every keystroke. The couples and their order are the engine's.
-import { $, B } from './frame.js';
-import { el } from './element.js';
+import { B } from './frame.js';
+import { initSearchTable } from './search-table.js';
 import { formulaText } from './formula-text.js';
 
 const HEAD = '<thead><tr><th>Reduction half-equation</th><th>E° (V)</th><th>Solution</th></tr></thead>';
@@ -35,19 +35,12 @@ const sortedRows = () => rows ?? (rows = B.potentials()
   .map((couple) => ({ couple, keys: searchKeys(couple), html: row(couple) }))
   .sort((a, b) => b.couple.E - a.couple.E));
 
-// The search text goes in as text, never as markup.
-const noMatchRow = (text) => el('tr', {}, el('td', { colspan: '3', class: 'muted' }, `No couple matches “${text}”.`));
-
-export function renderPotentials() {
-  const text = $('#potQ').value.trim();
-  const query = text.replace(QUERY_NOISE, '').toLowerCase();
-  const shown = sortedRows().filter((r) => matches(r.keys, query)).map((r) => r.html).join('');
-  const table = $('#potT');
-  table.innerHTML = `${HEAD}<tbody>${shown}</tbody>`;
-  if (!shown) table.tBodies[0].append(noMatchRow(text));
-}
-
 export function initPotentials() {
-  $('#potQ').addEventListener('input', renderPotentials);
-  renderPotentials();
+  initSearchTable({
+    input: '#potQ', table: '#potT', head: HEAD, columns: 3, noun: 'couple',
+    rowsFor: (text) => {
+      const query = text.replace(QUERY_NOISE, '').toLowerCase();
+      return sortedRows().filter((r) => matches(r.keys, query)).map((r) => r.html).join('');
+    },
+  });
 }

@@ -1,6 +1,6 @@
 // The searchable table of oxidation states, rebuilt whole from OST on every keystroke.
-import { $, F } from './frame.js';
-import { el } from './element.js';
+import { F } from './frame.js';
+import { initSearchTable } from './search-table.js';
 
 // At phone width the last heading shows as "EN" (style.css) to fit the table on the screen;
 // assistive technology reads the full name, which stays in the page.
@@ -40,21 +40,9 @@ function row({ s, n, Z, c, o, en }) {
     + `<td class="muted">${stateList(o, '—')}</td><td>${en === null ? '—' : String(en)}</td></tr>`;
 }
 
-// The search text goes in as text, never as markup.
-function noMatchRow(text) {
-  return el('tr', {}, el('td', { colspan: '5', class: 'muted' }, `No element matches “${text}”.`));
-}
-
-export function renderOst() {
-  const text = $('#oq').value.trim();
-  const query = text.toLowerCase();
-  const rows = globalThis.OST.filter((record) => matches(record, query)).map(row).join('');
-  const table = $('#ostT');
-  table.innerHTML = `${HEAD}<tbody>${rows}</tbody>`;
-  if (!rows) table.tBodies[0].append(noMatchRow(text));
-}
-
 export function initStates() {
-  $('#oq').addEventListener('input', renderOst);
-  renderOst();
+  initSearchTable({
+    input: '#oq', table: '#ostT', head: HEAD, columns: 5, noun: 'element',
+    rowsFor: (text) => globalThis.OST.filter((record) => matches(record, text.toLowerCase())).map(row).join(''),
+  });
 }
